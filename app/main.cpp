@@ -1,10 +1,44 @@
+// The menu loop: show the menu, read one answer, run the chosen demonstration,
+// until the answer 9.
+//
+// The menu goes through std::cout, the demonstrations through printf and puts.
+// iostreams stay synchronised with stdio (the default), so both write through
+// the one stdout buffer in program order, on a terminal, a pipe or a file;
+// std::cin stays tied to std::cout, so the prompt is flushed before each read.
 #include <iostream>
 
+#include "Demos.h"
+
 int main() {
-    std::cout << std::endl << std::endl << "Hauptmenue" << std::endl << std::endl;
-    std::cout << "9: Ende" << std::endl << "Eingabe: ";
     char cWahl = 0;
-    while (std::cin >> cWahl && cWahl != '9') {
+    // No choice before the first digit; any value but 9 keeps the loop going.
+    int wahl = -1;
+
+    while (wahl != 9) {
+        std::cout << std::endl << std::endl;
+        std::cout << "Hauptmenue" << std::endl << std::endl;
+        std::cout << "1: 9x^4 -y^4 +2y^2" << std::endl;
+        std::cout << "2: 83521y^8 +578x^2y^4 -2x^4+2x^6-x^8" << std::endl;
+        std::cout << "9: Ende" << std::endl;
+        std::cout << "Eingabe: ";
+
+        // Extraction skips white space and leaves the rest of the line for the
+        // next passes. At end of input, or when the read fails, no answer can
+        // ever come again: end as after the answer 9 instead of showing the
+        // menu forever.
+        if (!(std::cin >> cWahl)) {
+            return 0;
+        }
+
+        // Anything but a digit leaves the previous choice and runs nothing.
+        if (cWahl >= '0' && cWahl <= '9') {
+            wahl = cWahl - '0';
+            if (wahl == 1) {
+                DemoQuartic();
+            } else if (wahl == 2) {
+                DemoOctic();
+            }
+        }
     }
     return 0;
 }

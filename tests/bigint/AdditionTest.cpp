@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "BigInt.h"
@@ -18,6 +19,8 @@ struct BinaryCase {
     std::string v;
     std::string result;
 };
+
+std::ostream& operator<<(std::ostream& out, const BinaryCase& c) { return out << '"' << c.u << "\", \"" << c.v << "\" -> " << c.result; }
 
 const BinaryCase kSums[] = {
     {"999", "1", "1000"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "BigInt.h"
@@ -18,6 +19,8 @@ struct OrderCase {
     bool equal;
     bool lessEqual;
 };
+
+std::ostream& operator<<(std::ostream& out, const OrderCase& c) { return out << '"' << c.left << "\" vs \"" << c.right << '"'; }
 
 // Length decides before digits, so forms with leading zero positions order
 // by their length, not by their value.

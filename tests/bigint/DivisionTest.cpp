@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "BigInt.h"
@@ -40,6 +41,8 @@ struct DivisionCase {
     std::string quotient;
     std::string remainder;
 };
+
+std::ostream& operator<<(std::ostream& out, const DivisionCase& c) { return out << c.u << " / " << c.v << " -> " << c.quotient << " rest " << c.remainder; }
 
 const DivisionCase kDivisions[] = {
     {"100", "7", "14", "2"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "BigInt.h"
@@ -56,6 +57,8 @@ struct ProductCase {
     std::string v;
     std::string result;
 };
+
+std::ostream& operator<<(std::ostream& out, const ProductCase& c) { return out << c.u << " * " << c.v << " -> " << c.result; }
 
 const ProductCase kProducts[] = {
     {"99", "99", "9801"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "BigInt.h"
@@ -17,6 +18,8 @@ struct TextCase {
     std::string text;
     std::string shown;  // the stored form from the top; its size is the length
 };
+
+std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << '"' << c.text << "\" -> " << c.shown; }
 
 const TextCase kTextCases[] = {
     {"10864", "10864"},

@@ -1,0 +1,99 @@
+# Run by CTest with cmake -P; every variable comes from tests/install/CMakeLists.txt.
+cmake_minimum_required(VERSION 3.25)
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+# Runs a command and stops the test with its output when it fails.
+function(run_checked what)
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
+  endif()
+endfunction()
+
+run_checked("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+# --- The installed layout ---------------------------------------------------
+set(package_dir ${prefix}/${LIBDIR}/cmake/bigint)
+foreach(f
+    ${BINDIR}/polydemo
+    ${LIBDIR}/libbigint.a
+    ${INCLUDEDIR}/BigInt.h
+    ${LIBDIR}/cmake/bigint/bigintConfig.cmake
+    ${LIBDIR}/cmake/bigint/bigintConfigVersion.cmake
+    ${LIBDIR}/cmake/bigint/bigintTargets.cmake)
+  if(NOT EXISTS ${prefix}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+# The exported targets name nothing of this build: not the warning set (a
+# target no consumer has) and no path into the source or build tree.
+file(GLOB targets_files ${package_dir}/bigintTargets*.cmake)
+foreach(f IN LISTS targets_files)
+  file(READ ${f} text)
+  foreach(leak polydemo_warnings ${SOURCE_DIR} ${BUILD_DIR})
+    string(FIND "${text}" "${leak}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${f} refers to ${leak}")
+    endif()
+  endforeach()
+endforeach()
+
+# --- The installed program: the menu, and the answer 9 ends it --------------
+file(WRITE ${WORK_DIR}/answer9 "9")
+execute_process(COMMAND ${prefix}/${BINDIR}/polydemo
+  INPUT_FILE ${WORK_DIR}/answer9
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(menu "\n\nHauptmenue\n\n1: 9x^4 -y^4 +2y^2\n2: 83521y^8 +578x^2y^4 -2x^4+2x^6-x^8\n9: Ende\nEingabe: ")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL menu OR NOT err STREQUAL "")
+  message(FATAL_ERROR "installed polydemo with input 9: status ${rc}\n"
+    "stdout:\n[${out}]\nstderr:\n[${err}]")
+endif()
+
+# --- A consumer project against the installed package -----------------------
+# Only the prefix is given; the package registries are off so that nothing
+# but the installed files can satisfy find_package.
+set(configure_args
+  -G ${GENERATOR}
+  -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+  "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+  -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+  -DCMAKE_PREFIX_PATH=${prefix}
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+
+set(consumer_build ${WORK_DIR}/consumer)
+run_checked("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE_DIR} -B ${consumer_build}
+  ${configure_args} -DBIGINT_WANTED_VERSION=${VERSION})
+file(STRINGS ${consumer_build}/CMakeCache.txt found_dir REGEX "^bigint_DIR:")
+if(NOT found_dir STREQUAL "bigint_DIR:PATH=${package_dir}")
+  message(FATAL_ERROR "consumer found the package elsewhere: ${found_dir}")
+endif()
+run_checked("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
+
+execute_process(COMMAND ${consumer_build}/bigint_consumer
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(CONCAT expected
+  "a*b: 121932631137021795226185032733622923332237463801111263526900\n"
+  "b/a: 8\n"
+  "b%a: 9000000000900000000090\n"
+  "2^100: 1267650600228229401496703205376\n"
+  "sqrt(10^49): 3162277660168379331998894\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
+  message(FATAL_ERROR "consumer: status ${rc}\nstdout:\n[${out}]\nexpected:\n[${expected}]\n"
+    "stderr:\n[${err}]")
+endif()
+
+# The version file refuses a later major version.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE_DIR} -B ${WORK_DIR}/consumer-next
+    ${configure_args} -DBIGINT_WANTED_VERSION=${NEXT_MAJOR}.0
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "version: ${VERSION}")
+  message(FATAL_ERROR "find_package(bigint ${NEXT_MAJOR}.0) was not refused:\n${out}\n${err}")
+endif()

@@ -2,31 +2,44 @@
 #include <cstdio>
 
 #include "BigInt.h"
+#include "DigitTable.h"
+
+namespace {
+
+// Two digits and a carry: at most 19.
+constexpr auto kSumColumns = bigint_detail::ColumnTable<20>();
+
+}  // namespace
 
 BigInt BigInt::Add(BigInt& other) {
-    BigInt ret("0");
+    BigInt ret{ZeroTag{}};
+    AddInto(*this, other, ret);
+    return ret;
+}
+
+void BigInt::AddInto(BigInt& u, BigInt& v, BigInt& sum) {
     // The shorter operand must read as 0 above its length throughout the loop.
     int32_t n = 0;
-    if (length < other.length) {
-        ClearAbove(other.length);
-        n = other.length;
+    if (u.length < v.length) {
+        u.ClearAbove(v.length);
+        n = v.length;
     } else {
-        other.ClearAbove(length);
-        n = length;
+        v.ClearAbove(u.length);
+        n = u.length;
     }
-    ret.length = n;
+    sum.length = n;
     int32_t carry = 0;
+#pragma GCC unroll 4
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t sum = digits[i] + other.digits[i] + carry;
-        carry = sum >= 10 ? 1 : 0;
-        ret.digits[i] = sum - 10 * carry;
+        const bigint_detail::Column& column = kSumColumns[static_cast<size_t>(u.digits[i] + v.digits[i] + carry)];
+        sum.digits[i] = column.digit;
+        carry = column.carry;
     }
     // A carry out of the top position has nowhere to go and is dropped.
     if (carry > 0 && n < MaxDigits) {
-        ret.digits[n] = carry;
-        ret.length = n + 1;
+        sum.digits[n] = carry;
+        sum.length = n + 1;
     }
-    return ret;
 }
 
 BigInt BigInt::Sub(const BigInt& other) const {

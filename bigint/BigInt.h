@@ -111,5 +111,11 @@ public:
     BigInt Sqrt() const;
 
 private:
+    struct ZeroTag {};
+    // Zero of length 1, the form the text "0" gives, without reading a text.
+    explicit BigInt(ZeroTag);
     void AssignText(const char* text);
+    // Writes u + v into `sum`, which must be a third object whose positions
+    // from max(u.length, v.length) upwards hold 0.
+    static void AddInto(BigInt& u, BigInt& v, BigInt& sum);
 };

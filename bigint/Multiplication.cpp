@@ -1,8 +1,17 @@
 // Products by the school method: one partial product per digit of the right
 // operand, shifted into place and added to a running sum.
 #include <cstdio>
+#include <utility>
 
 #include "BigInt.h"
+#include "DigitTable.h"
+
+namespace {
+
+// A digit times a digit plus a carry of at most 8: at most 89.
+constexpr auto kProductColumns = bigint_detail::ColumnTable<90>();
+
+}  // namespace
 
 void BigInt::Mult(int32_t d) {
     if (d < 0 || d > 9) {
@@ -13,10 +22,11 @@ void BigInt::Mult(int32_t d) {
         return;
     }
     int32_t carry = 0;
+#pragma GCC unroll 4
     for (int32_t i = 0; i < length; ++i) {
-        const int32_t t = digits[i] * d + carry;
-        carry = t / 10;
-        digits[i] = t - 10 * carry;
+        const bigint_detail::Column& column = kProductColumns[static_cast<size_t>(digits[i] * d + carry)];
+        digits[i] = column.digit;
+        carry = column.carry;
     }
     // A carry out of the top position has nowhere to go and is dropped.
     if (carry > 0 && length < MaxDigits) {
@@ -26,14 +36,22 @@ void BigInt::Mult(int32_t d) {
 }
 
 BigInt BigInt::Times(const BigInt& other) const {
-    BigInt summe("0");
+    // The running sum alternates between two objects, so that each partial
+    // sum is written once instead of being built and then copied. A newer sum
+    // is never shorter than an older one, so the object it is written into
+    // holds 0 above the new length, as AddInto needs.
+    BigInt summe{ZeroTag{}};
+    BigInt next{ZeroTag{}};
+    BigInt* sum = &summe;
+    BigInt* spare = &next;
     for (int32_t i = 0; i < other.length; ++i) {
         BigInt s(*this);
         s.Mult(other.digits[i]);
         for (int32_t shift = 0; shift < i; ++shift) {
             s.ShiftLeft();
         }
-        summe = summe.Add(s);
+        AddInto(*sum, s, *spare);
+        std::swap(sum, spare);
     }
-    return summe;
+    return *sum;
 }

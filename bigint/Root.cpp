@@ -2,7 +2,7 @@
 #include "BigInt.h"
 
 BigInt BigInt::Half() const {
-    BigInt ret("0");
+    BigInt ret{ZeroTag{}};
     const int32_t n = SignificantDigits();
     ret.length = n;
     int32_t r = 0;

@@ -4,10 +4,17 @@
 
 #include "BigInt.h"
 
-BigInt::BigInt(const char* text) : digits{}, length(0) { AssignText(text); }
+// AssignText sets every position, so the array is not cleared twice.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+BigInt::BigInt(const char* text) : length(0) { AssignText(text); }
 
-BigInt::BigInt(const BigInt& other) : digits{}, length(other.length) {
-    std::memcpy(digits, other.digits, sizeof(digits[0]) * static_cast<size_t>(length));
+BigInt::BigInt(ZeroTag) : digits{}, length(1) {}
+
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+BigInt::BigInt(const BigInt& other) : length(other.length) {
+    const size_t used = static_cast<size_t>(length);
+    std::memcpy(digits, other.digits, sizeof(digits[0]) * used);
+    std::memset(digits + used, 0, sizeof(digits[0]) * (MaxDigits - used));
 }
 
 // All 100 positions travel, so whatever lies above the source's length comes

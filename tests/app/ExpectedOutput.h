@@ -1,0 +1,106 @@
+#pragma once
+
+// What polydemo writes, in one place for every end-to-end test: the menu pass
+// and the output of each demonstration, line by line.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace expected {
+
+// One pass of the menu. Every line ends in a newline except the prompt, after
+// which the program waits for the answer.
+inline const std::vector<std::string> kMenuLines = {
+    "",
+    "",
+    "Hauptmenue",
+    "",
+    "1: 9x^4 -y^4 +2y^2",
+    "2: 83521y^8 +578x^2y^4 -2x^4+2x^6-x^8",
+    "9: Ende",
+    "Eingabe: ",
+};
+
+// Answer 1: 9x^4 - y^4 + 2y^2 at x = 10864, y = 18817. Both arguments carry
+// the label "X: ", and Print adds its own ": ".
+inline const std::vector<std::string> kQuarticLines = {
+    "9x^4 -y^4 +2y^2",
+    "X: : 10864",
+    "X: : 18817",
+    "Loesung: 1",
+    "",
+    "Errechnet: : 1",
+    "",
+    "",
+    "Links: : 125372284530501122",
+    "",
+    "",
+    "Rechts: : 125372284530501121",
+};
+
+// Answer 2: 83521y^8 + 578x^2y^4 - 2x^4 + 2x^6 - x^8 at x = 9478657,
+// y = 2298912. The value is printed unsigned; the digit count is the left
+// side's (56), not the difference's (15).
+inline const std::vector<std::string> kOcticLines = {
+    "83521y^8 +578x^2y^4 -2x^4+2x^6-x^8",
+    "X: : 9478657",
+    "X: : 2298912",
+    "Loesung: -179 689 877 047 297",
+    "",
+    "Errechnet: : 179689877047297",
+    "",
+    "",
+    "Links (+): : 65159007934734221440265638295470621662663609975464140803",
+    "",
+    "",
+    "Rechts (-): : 65159007934734221440265638295470621662663430285587093506",
+    "",
+    "Stellenanzahl 56",
+    "",
+};
+
+inline std::string Joined(const std::vector<std::string>& lines, bool lastLineEnds) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || lastLineEnds) {
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+inline std::string Menu() { return Joined(kMenuLines, false); }
+inline std::string Quartic() { return Joined(kQuarticLines, true); }
+inline std::string Octic() { return Joined(kOcticLines, true); }
+
+// The whole output for a sequence of parts: 'M' a menu pass, 'Q' the quartic
+// demonstration, 'O' the octic one. "MQM" is the output for the answers 1, 9.
+inline std::string Transcript(std::string_view parts) {
+    std::string text;
+    for (const char part : parts) {
+        switch (part) {
+            case 'M': text += Menu(); break;
+            case 'Q': text += Quartic(); break;
+            case 'O': text += Octic(); break;
+            default: text += "<unknown part>"; break;
+        }
+    }
+    return text;
+}
+
+// The same bytes as a terminal shows them: its output processing turns every
+// newline into carriage return and newline.
+inline std::string OnTerminal(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\n') {
+            shown += '\r';
+        }
+        shown += c;
+    }
+    return shown;
+}
+
+}  // namespace expected

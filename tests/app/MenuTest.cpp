@@ -1,0 +1,144 @@
+// The menu driven through pipes: every byte of stdout, an empty stderr and the
+// exit status, for whole inputs given at once and then closed.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "ExpectedOutput.h"
+#include "Program.h"
+
+namespace {
+
+// Input bytes in a form that a failure message can show.
+std::string Visible(const std::string& text) {
+    std::string shown;
+    for (const unsigned char c : text) {
+        switch (c) {
+            case '\n': shown += "\\n"; break;
+            case '\t': shown += "\\t"; break;
+            case '\r': shown += "\\r"; break;
+            default:
+                if (c < 0x20 || c >= 0x7F) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                    shown += hex;
+                } else {
+                    shown += static_cast<char>(c);
+                }
+        }
+    }
+    return shown;
+}
+
+struct MenuCase {
+    const char* name;
+    std::string input;
+    // The expected output as parts: M menu pass, Q quartic, O octic.
+    const char* parts;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name << " \"" << Visible(c.input) << '"'; }
+
+const MenuCase kCases[] = {
+    // Ending.
+    {"NineFirst", "9\n", "M"},
+    {"NineWithoutLineEnd", "9", "M"},
+    {"InputAfterNineIsNotRead", "9\n1\n2\n", "M"},
+    {"SecondNineOnTheLineIsNotRead", "99\n", "M"},
+    // The demonstrations.
+    {"OneThenNine", "1\n9\n", "MQM"},
+    {"TwoThenNine", "2\n9\n", "MOM"},
+    {"OneAndTwoOnOneLine", "12\n9\n", "MQMOM"},
+    {"OneAndNineOnOneLine", "19\n", "MQM"},
+    {"AnswersSeparatedByBlanks", "1 2 9", "MQMOM"},
+    {"QuarticTwice", "1\n1\n9\n", "MQMQM"},
+    {"OcticTwice", "2\n2\n9\n", "MOMOM"},
+    {"BothTwiceInterleaved", "1\n2\n1\n2\n9\n", "MQMOMQMOM"},
+    // White space before an answer is skipped.
+    {"BlanksBeforeTwo", "   2\n9\n", "MOM"},
+    {"TabsAndEmptyLinesBeforeOne", "\n\n\t\t\n \t1\n9\n", "MQM"},
+    {"EveryKindOfWhiteSpace", " \t\n\v\f\r2\n9\n", "MOM"},
+    {"CarriageReturnLineEnds", "1\r\n9\r\n", "MQM"},
+    // Anything that is not a digit shows the menu again and runs nothing.
+    {"LetterFirst", "a\n9\n", "MM"},
+    {"LetterAfterOne", "1\nx\n9\n", "MQMM"},
+    {"LetterAfterTwo", "2\nx\n9\n", "MOMM"},
+    {"LetterThenOneOnOneLine", "a1\n9\n", "MMQM"},
+    {"PunctuationAndSigns", "-1\n+2\n9\n", "MMQMMOM"},
+    {"ByteAboveAscii", "\xB9\n\xE4\n9\n", "MMM"},
+    {"NulByte", std::string("\0\n9\n", 4), "MM"},
+    // The digits without an action.
+    {"IdleDigits", "0\n3\n4\n5\n6\n7\n8\n9\n", "MMMMMMMM"},
+    {"IdleDigitAfterOneDoesNotRunItAgain", "1\n0\n9\n", "MQMM"},
+    {"IdleDigitsOnOneLine", "03456789", "MMMMMMMM"},
+    // End of input before 9 ends the program as 9 does.
+    {"EndOfInputAtOnce", "", "M"},
+    {"EndOfInputAfterWhiteSpace", " \n\t\n", "M"},
+    {"EndOfInputAfterOne", "1\n", "MQM"},
+    {"EndOfInputAfterTwoWithoutLineEnd", "2", "MOM"},
+    {"EndOfInputAfterLetter", "x\n", "MM"},
+    {"EndOfInputAfterIdleDigit", "5", "MM"},
+};
+
+class MenuOnPipes : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuOnPipes, WritesExactlyTheExpectedBytesAndExitsWithZero) {
+    const MenuCase& c = GetParam();
+    Program program(Program::Connection::Pipes);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    ASSERT_TRUE(program.Send(c.input)) << program.Problem();
+    program.CloseInput();
+    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstdout so far:\n" << program.Out();
+
+    EXPECT_EQ(program.Out(), expected::Transcript(c.parts)) << "input \"" << Visible(c.input) << '"';
+    EXPECT_EQ(program.Err(), "");
+    EXPECT_EQ(program.ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MenuOnPipes, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
+
+// No input stream at all, or one whose reads fail (a directory), is like end
+// of input: one menu, then the exit status of the answer 9.
+TEST(MenuWithoutUsableInput, EndsAfterOneMenu) {
+    for (const auto connection : {Program::Connection::ClosedInput, Program::Connection::UnreadableInput}) {
+        SCOPED_TRACE(connection == Program::Connection::ClosedInput ? "stdin closed" : "stdin a directory");
+        Program program(connection);
+        ASSERT_TRUE(program.Started()) << program.Problem();
+        ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstdout so far:\n" << program.Out();
+        EXPECT_EQ(program.Out(), expected::Menu());
+        EXPECT_EQ(program.Err(), "");
+        EXPECT_EQ(program.ExitCode(), 0);
+    }
+}
+
+// Answers arrive one line at a time on a pipe, whose output is block
+// buffered: the prompt must still be out before each wait, and answers on one
+// line must run without waiting.
+TEST(MenuDialogueOnPipes, ShowsEachPromptBeforeWaitingAndRunsALineOfAnswersAtOnce) {
+    using namespace std::chrono_literals;
+    Program program(Program::Connection::Pipes);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+
+    const std::string first = expected::Transcript("M");
+    ASSERT_TRUE(program.ReadAtLeast(first.size())) << program.Problem() << "\nstdout:\n" << program.Out();
+    EXPECT_TRUE(program.WaitsForInput(300ms)) << program.Out();
+    EXPECT_EQ(program.Out(), first);
+
+    ASSERT_TRUE(program.Send("12\n")) << program.Problem();
+    const std::string both = expected::Transcript("MQMOM");
+    ASSERT_TRUE(program.ReadAtLeast(both.size())) << program.Problem() << "\nstdout:\n" << program.Out();
+    EXPECT_TRUE(program.WaitsForInput(300ms)) << program.Out();
+    EXPECT_EQ(program.Out(), both);
+
+    ASSERT_TRUE(program.Send("9\n")) << program.Problem();
+    ASSERT_TRUE(program.Finish()) << program.Problem();
+    EXPECT_EQ(program.Out(), both);
+    EXPECT_EQ(program.Err(), "");
+    EXPECT_EQ(program.ExitCode(), 0);
+}
+
+}  // namespace

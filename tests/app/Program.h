@@ -1,0 +1,75 @@
+#pragma once
+
+// A started polydemo whose standard streams lead to this test: three pipes,
+// or one pseudo-terminal as at a console. Every wait has a deadline and the
+// collected output has a cap, so a program that hangs or writes without end
+// fails its test instead of stalling the run; such a program is killed.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+class Program {
+public:
+    enum class Connection {
+        Pipes,         // stdin, stdout and stderr each a pipe
+        ClosedInput,   // stdout and stderr pipes, no stdin at all
+        UnreadableInput,  // stdout and stderr pipes, stdin a directory: reads fail
+        Terminal,      // all three on the slave side of one pseudo-terminal
+    };
+
+    // Longest any single wait may take, generous for sanitizer builds.
+    static constexpr std::chrono::seconds kTimeout{20};
+
+    explicit Program(Connection connection);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // False when the program could not be started; the reason is in Problem().
+    bool Started() const { return pid_ > 0; }
+
+    // Writes all of `text` to the program's input. A program that has already
+    // ended and closed its input is not an error: it need not read everything.
+    bool Send(std::string_view text);
+    // Closes the input pipe: the program meets end of input.
+    void CloseInput();
+
+    // Collects output until stdout holds at least `bytes` bytes. False at the
+    // deadline, at the cap, or when the program closed its output first.
+    bool ReadAtLeast(size_t bytes);
+    // True when the program writes nothing for `quiet` and is still running:
+    // it is waiting for input.
+    bool WaitsForInput(std::chrono::milliseconds quiet);
+    // Collects output until the program closes it, then reaps the program.
+    // False (with the program killed) at the deadline or the cap.
+    bool Finish();
+
+    const std::string& Out() const { return out_; }
+    const std::string& Err() const { return err_; }
+    // The exit status after Finish, or -1 if the program did not exit normally.
+    int ExitCode() const;
+    // What went wrong in the runner itself, for failure messages.
+    const std::string& Problem() const { return problem_; }
+
+private:
+    // Reads what is available until `deadline`, or until `done` holds. False
+    // at the deadline or at the cap.
+    template <typename Done>
+    bool Pump(std::chrono::steady_clock::time_point deadline, Done done);
+    bool OutputOpen() const { return outFd_ >= 0 || errFd_ >= 0; }
+    void Kill();
+
+    pid_t pid_ = -1;
+    int inFd_ = -1;   // the same descriptor as outFd_ on a terminal
+    int outFd_ = -1;
+    int errFd_ = -1;  // none on a terminal: stderr shares the terminal
+    bool terminal_ = false;
+    bool reaped_ = false;
+    int status_ = 0;
+    std::string out_;
+    std::string err_;
+    std::string problem_;
+};

@@ -14,10 +14,10 @@
 class Program {
 public:
     enum class Connection {
-        Pipes,         // stdin, stdout and stderr each a pipe
-        ClosedInput,   // stdout and stderr pipes, no stdin at all
+        Pipes,            // stdin, stdout and stderr each a pipe
+        ClosedInput,      // stdout and stderr pipes, no stdin at all
         UnreadableInput,  // stdout and stderr pipes, stdin a directory: reads fail
-        Terminal,      // all three on the slave side of one pseudo-terminal
+        Terminal,         // all three on the slave side of one pseudo-terminal
     };
 
     // Longest any single wait may take, generous for sanitizer builds.

@@ -1,0 +1,221 @@
+// Every BigInt operation beside the same computation with GMP, on the same
+// operands, at two kinds of size: those the demonstrations meet (7-digit
+// factors, values up to 56 digits) and the capacity (products of 50 digits,
+// quotients of 100 by 50 digits, sums of 100 digits).
+//
+// Each case registers a pair, "<operation>/<case>/BigInt" and ".../GMP", so a
+// run's table can be read as ratios. GMP works into a result that lives across
+// iterations, so it measures arithmetic, not allocation; BigInt returns by
+// value on the stack and copy-assigns it, as its callers do. The in-place
+// operations (Increment, Mult, ShiftLeft) work on a fresh copy of the operand
+// each iteration, and the copy counts; GMP writes the same result directly.
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <string>
+
+#include "BigInt.h"
+#include "Decimal.h"
+#include "Registry.h"
+
+namespace {
+
+// The demonstrations' values: x = 9478657 of the octic one, its powers, and
+// both sides of the octic difference.
+constexpr const char* kX = "9478657";
+constexpr const char* kX2 = "89844938523649";
+constexpr const char* kX7 = "6874286930599368817783536030402450020717816212993";
+constexpr const char* kX8 = "65159007934734221440265638279326395706027073671999590401";
+constexpr const char* kLeft = "65159007934734221440265638295470621662663609975464140803";
+constexpr const char* kRight = "65159007934734221440265638295470621662663430285587093506";
+
+// Capacity operands: fixed pseudo-random digits. Two 50-digit values (their
+// product has 100 digits), a 100-digit dividend, and two 100-digit values
+// whose sum still fits.
+constexpr const char* kA50 = "55807302157368193036426212997220033224538323640562";
+constexpr const char* kB50 = "34154990951454752772040560865690702931375858471954";
+constexpr const char* kU100 =
+    "1613589525481454212472019860395476200753292612652064279287757447621682752174888515904584744529078454";
+constexpr const char* kA100 =
+    "4485545652755828235741629986498403297923207320215273806756919335056461850894148859452669857229697329";
+constexpr const char* kB100 =
+    "5506159982596663747662994474605474270197340260788437037424479789102448594807559200487183066997676347";
+// 99 nines: Increment carries through every position and lengthens the
+// value; Mult and ShiftLeft fill the last position.
+constexpr const char* kNines99 =
+    "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999";
+
+// Registers "<name>/BigInt" and "<name>/GMP". Each body gets its operands as
+// mutable values (Add takes its argument by non-const reference) and does one
+// operation per call. The BigInt case first checks its result against GMP's,
+// so a figure never comes from a wrong computation.
+template <typename BigBody, typename GmpBody>
+void Pair(const std::string& name, const char* u, const char* v, BigBody big, GmpBody gmp) {
+    benchmark::RegisterBenchmark((name + "/BigInt").c_str(), [=](benchmark::State& state) {
+        BigInt a(u);
+        BigInt b(v);
+        BigInt r("0");
+        big(a, b, r);
+        mpz_class expected(0);
+        mpz_class scratch(0);
+        gmp(mpz_class(u), mpz_class(v), expected, scratch);
+        if (Decimal(r) != Decimal(expected)) {
+            state.SkipWithError(("BigInt gives " + Decimal(r) + ", GMP " + Decimal(expected)).c_str());
+            return;
+        }
+        for (auto _ : state) {
+            big(a, b, r);
+            benchmark::DoNotOptimize(r);
+        }
+    });
+    benchmark::RegisterBenchmark((name + "/GMP").c_str(), [=](benchmark::State& state) {
+        const mpz_class a(u);
+        const mpz_class b(v);
+        mpz_class r(0);
+        mpz_class scratch(0);
+        for (auto _ : state) {
+            gmp(a, b, r, scratch);
+            benchmark::DoNotOptimize(r.get_mpz_t()->_mp_d);
+        }
+    });
+}
+
+// A comparison: both sides keep the answer, not a value.
+template <typename BigBody, typename GmpBody>
+void ComparePair(const std::string& name, const char* u, const char* v, BigBody big, GmpBody gmp) {
+    benchmark::RegisterBenchmark((name + "/BigInt").c_str(), [=](benchmark::State& state) {
+        const BigInt a(u);
+        const BigInt b(v);
+        if (big(a, b) != gmp(mpz_class(u), mpz_class(v))) {
+            state.SkipWithError("BigInt and GMP disagree");
+            return;
+        }
+        for (auto _ : state) {
+            bool answer = big(a, b);
+            benchmark::DoNotOptimize(answer);
+        }
+    });
+    benchmark::RegisterBenchmark((name + "/GMP").c_str(), [=](benchmark::State& state) {
+        const mpz_class a(u);
+        const mpz_class b(v);
+        for (auto _ : state) {
+            bool answer = gmp(a, b);
+            benchmark::DoNotOptimize(answer);
+        }
+    });
+}
+
+void RegisterAll() {
+    struct Binary {
+        const char* name;
+        const char* u;
+        const char* v;
+    };
+
+    // Products: the chains' steps (a 7-digit factor onto 7 and onto 49
+    // digits) and the largest product that fits.
+    for (const Binary& c : {Binary{"7x7", kX, kX}, Binary{"49x7", kX7, kX}, Binary{"50x50", kA50, kB50}}) {
+        Pair(
+            std::string("Times/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Times(b); },
+            [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a * b; });
+    }
+    // In-place products by 7 and by 10: 56 digits, and 99 nines, whose
+    // product takes the last position.
+    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"99nines", kNines99, kNines99}}) {
+        Pair(
+            std::string("Mult/") + c.name, c.u, c.v,
+            [](BigInt& a, BigInt&, BigInt& r) {
+                r = a;
+                r.Mult(7);
+            },
+            [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a * 7U; });
+        Pair(
+            std::string("ShiftLeft/") + c.name, c.u, c.v,
+            [](BigInt& a, BigInt&, BigInt& r) {
+                r = a;
+                r.ShiftLeft();
+            },
+            [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a * 10U; });
+    }
+
+    // Sums and differences: the octic's sides, and 100 digits.
+    for (const Binary& c : {Binary{"56", kLeft, kRight}, Binary{"100", kB100, kA100}}) {
+        Pair(
+            std::string("Add/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Add(b); },
+            [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a + b; });
+        Pair(
+            std::string("Sub/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Sub(b); },
+            [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a - b; });
+    }
+
+    // Increment: no carry beyond position 0, and a carry through 99 nines.
+    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"99nines", kNines99, kNines99}}) {
+        Pair(
+            std::string("Increment/") + c.name, c.u, c.v,
+            [](BigInt& a, BigInt&, BigInt& r) {
+                r = a;
+                r.Increment();
+            },
+            [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a + 1U; });
+    }
+
+    // Quotient and remainder: x^8 by x (a 49-digit quotient) and 100 by 50 digits.
+    for (const Binary& c : {Binary{"56by7", kX8, kX}, Binary{"100by50", kU100, kA50}}) {
+        Pair(
+            std::string("Div/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Div(b); },
+            [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a / b; });
+        Pair(
+            std::string("Mod/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Mod(b); },
+            [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a % b; });
+    }
+
+    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"100", kU100, kU100}}) {
+        Pair(
+            std::string("Half/") + c.name, c.u, c.v, [](BigInt& a, BigInt&, BigInt& r) { r = a.Half(); },
+            [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a / 2U; });
+    }
+
+    // Root rounded up: GMP's root rounded down, plus one unless exact.
+    for (const Binary& c : {Binary{"14", kX2, kX2}, Binary{"50", kA50, kA50}}) {
+        Pair(
+            std::string("Sqrt/") + c.name, c.u, c.v, [](BigInt& a, BigInt&, BigInt& r) { r = a.Sqrt(); },
+            [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class& rest) {
+                mpz_sqrtrem(r.get_mpz_t(), rest.get_mpz_t(), a.get_mpz_t());
+                if (rest != 0) {
+                    ++r;
+                }
+            });
+    }
+
+    // Comparisons: the octic's sides (equal in their top 41 digits), and two
+    // equal 100-digit values, which every test reads to the last digit.
+    for (const Binary& c : {Binary{"56", kRight, kLeft}, Binary{"100equal", kU100, kU100}}) {
+        ComparePair(
+            std::string("IsLess/") + c.name, c.u, c.v, [](const BigInt& a, const BigInt& b) { return a.IsLess(b); },
+            [](const mpz_class& a, const mpz_class& b) { return a < b; });
+        ComparePair(
+            std::string("IsEqual/") + c.name, c.u, c.v,
+            [](const BigInt& a, const BigInt& b) { return a.IsEqual(b); },
+            [](const mpz_class& a, const mpz_class& b) { return a == b; });
+        ComparePair(
+            std::string("IsLessEqual/") + c.name, c.u, c.v,
+            [](const BigInt& a, const BigInt& b) { return a.IsLessEqual(b); },
+            [](const mpz_class& a, const mpz_class& b) { return a <= b; });
+    }
+
+    // Construction from decimal text, as the demonstrations build their values.
+    for (const Binary& c : {Binary{"7", kX, kX}, Binary{"56", kX8, kX8}, Binary{"100", kU100, kU100}}) {
+        const char* text = c.u;
+        Pair(
+            std::string("FromText/") + c.name, c.u, c.v, [text](BigInt&, BigInt&, BigInt& r) { r.SetText(text); },
+            [text](const mpz_class&, const mpz_class&, mpz_class& r, mpz_class&) {
+                mpz_set_str(r.get_mpz_t(), text, 10);
+            });
+    }
+}
+
+}  // namespace
+
+void RegisterOperations() {
+    RegisterAll();
+}

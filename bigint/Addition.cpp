@@ -31,9 +31,9 @@ void BigInt::AddInto(BigInt& u, BigInt& v, BigInt& sum) {
     int32_t carry = 0;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < n; ++i) {
-        const bigint_detail::Column& column = kSumColumns[static_cast<size_t>(u.digits[i] + v.digits[i] + carry)];
-        sum.digits[i] = column.digit;
-        carry = column.carry;
+        const int32_t column = u.digits[i] + v.digits[i] + carry;
+        sum.digits[i] = kSumColumns[static_cast<size_t>(column)].digit;
+        carry = kSumColumns[static_cast<size_t>(column)].carry;
     }
     // A carry out of the top position has nowhere to go and is dropped.
     if (carry > 0 && n < MaxDigits) {

@@ -113,7 +113,7 @@ public:
 private:
     struct ZeroTag {};
     // Zero of length 1, the form the text "0" gives, without reading a text.
-    explicit BigInt(ZeroTag);
+    explicit BigInt(ZeroTag /*tag*/);
     void AssignText(const char* text);
     // Writes u + v into `sum`, which must be a third object whose positions
     // from max(u.length, v.length) upwards hold 0.

@@ -24,9 +24,9 @@ void BigInt::Mult(int32_t d) {
     int32_t carry = 0;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < length; ++i) {
-        const bigint_detail::Column& column = kProductColumns[static_cast<size_t>(digits[i] * d + carry)];
-        digits[i] = column.digit;
-        carry = column.carry;
+        const int32_t column = digits[i] * d + carry;
+        digits[i] = kProductColumns[static_cast<size_t>(column)].digit;
+        carry = kProductColumns[static_cast<size_t>(column)].carry;
     }
     // A carry out of the top position has nowhere to go and is dropped.
     if (carry > 0 && length < MaxDigits) {

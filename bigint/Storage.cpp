@@ -5,12 +5,10 @@
 #include "BigInt.h"
 
 // AssignText sets every position, so the array is not cleared twice.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 BigInt::BigInt(const char* text) : length(0) { AssignText(text); }
 
-BigInt::BigInt(ZeroTag) : digits{}, length(1) {}
+BigInt::BigInt(ZeroTag /*tag*/) : digits{}, length(1) {}
 
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 BigInt::BigInt(const BigInt& other) : length(other.length) {
     const size_t used = static_cast<size_t>(length);
     std::memcpy(digits, other.digits, sizeof(digits[0]) * used);

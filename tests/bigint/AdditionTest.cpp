@@ -20,7 +20,9 @@ struct BinaryCase {
     std::string result;
 };
 
-std::ostream& operator<<(std::ostream& out, const BinaryCase& c) { return out << '"' << c.u << "\", \"" << c.v << "\" -> " << c.result; }
+std::ostream& operator<<(std::ostream& out, const BinaryCase& c) {
+    return out << '"' << c.u << "\", \"" << c.v << "\" -> " << c.result;
+}
 
 const BinaryCase kSums[] = {
     {"999", "1", "1000"},

@@ -13,14 +13,16 @@ using testsupport::Shown;
 namespace {
 
 struct OrderCase {
-    std::string left;   // stored forms from the top; "" is zero of length 0
+    std::string left;  // stored forms from the top; "" is zero of length 0
     std::string right;
     bool less;
     bool equal;
     bool lessEqual;
 };
 
-std::ostream& operator<<(std::ostream& out, const OrderCase& c) { return out << '"' << c.left << "\" vs \"" << c.right << '"'; }
+std::ostream& operator<<(std::ostream& out, const OrderCase& c) {
+    return out << '"' << c.left << "\" vs \"" << c.right << '"';
+}
 
 // Length decides before digits, so forms with leading zero positions order
 // by their length, not by their value.

@@ -42,7 +42,9 @@ struct DivisionCase {
     std::string remainder;
 };
 
-std::ostream& operator<<(std::ostream& out, const DivisionCase& c) { return out << c.u << " / " << c.v << " -> " << c.quotient << " rest " << c.remainder; }
+std::ostream& operator<<(std::ostream& out, const DivisionCase& c) {
+    return out << c.u << " / " << c.v << " -> " << c.quotient << " rest " << c.remainder;
+}
 
 const DivisionCase kDivisions[] = {
     {"100", "7", "14", "2"},

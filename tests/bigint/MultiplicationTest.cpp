@@ -58,7 +58,9 @@ struct ProductCase {
     std::string result;
 };
 
-std::ostream& operator<<(std::ostream& out, const ProductCase& c) { return out << c.u << " * " << c.v << " -> " << c.result; }
+std::ostream& operator<<(std::ostream& out, const ProductCase& c) {
+    return out << c.u << " * " << c.v << " -> " << c.result;
+}
 
 const ProductCase kProducts[] = {
     {"99", "99", "9801"},

@@ -29,7 +29,7 @@ const TextCase kTextCases[] = {
     {"-5", "05"},
     {"1a2", "102"},
     {"12 ", "120"},
-    {"\xE9" "3", "03"},  // a byte above 127 is no digit either
+    {std::string("\xE9") + "3", "03"},  // a byte above 127 is no digit either
     {Repeated('9', 100), Repeated('9', 100)},
     // Only the rightmost 100 characters of a longer text count.
     {"7" + Repeated('0', 99) + "5", Repeated('0', 99) + "5"},
@@ -104,7 +104,13 @@ TEST(ClearAbove, ClearsFromTheLengthUpToTheEndAndKeepsTheLength) {
 
 TEST(SignificantDigits, CountsUpToTheHighestNonZeroDigit) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"10864", 5}, {"007", 1}, {"0", 0}, {"000", 0}, {"", 0}, {"5", 1}, {"1" + Repeated('0', 99), 100},
+        {"10864", 5},
+        {"007", 1},
+        {"0", 0},
+        {"000", 0},
+        {"", 0},
+        {"5", 1},
+        {"1" + Repeated('0', 99), 100},
     };
     for (const auto& [shown, expected] : cases) {
         const BigInt value = FromShown(shown);
@@ -115,7 +121,12 @@ TEST(SignificantDigits, CountsUpToTheHighestNonZeroDigit) {
 
 TEST(IsZero, AnswersFromTheStoredForm) {
     const std::pair<std::string, bool> cases[] = {
-        {"0", true}, {"", true}, {"00", false}, {"5", false}, {"007", false}, {"10", false},
+        {"0", true},
+        {"", true},
+        {"00", false},
+        {"5", false},
+        {"007", false},
+        {"10", false},
     };
     for (const auto& [shown, expected] : cases) {
         EXPECT_EQ(FromShown(shown).IsZero(), expected) << '"' << shown << '"';

@@ -69,7 +69,7 @@ TEST_F(Oracle, SumsAndProductsModuloTheCapacity) {
         for (int round = 0; round < 8; ++round) {
             const std::string us = operands.OfLength(lu);
             const std::string vs = operands.Any();
-            SCOPED_TRACE(us + " , " + vs);
+            SCOPED_TRACE(testing::Message() << us << " , " << vs);
             BigInt u(us.c_str());
             BigInt v(vs.c_str());
             const mpz_class a(us, 10);
@@ -98,7 +98,7 @@ TEST_F(Oracle, DifferencesAndComparisons) {
             // Every other round compares values of equal length.
             const std::string us = operands.OfLength(lu);
             const std::string vs = round % 2 == 0 ? operands.OfLength(lu) : operands.Any();
-            SCOPED_TRACE(us + " , " + vs);
+            SCOPED_TRACE(testing::Message() << us << " , " << vs);
             const BigInt u(us.c_str());
             const BigInt v(vs.c_str());
             const mpz_class a(us, 10);
@@ -133,7 +133,7 @@ TEST_F(Oracle, QuotientTimesDivisorPlusRemainderIsTheDividend) {
             if (a < b) {
                 continue;
             }
-            SCOPED_TRACE(us + " / " + vs);
+            SCOPED_TRACE(testing::Message() << us << " / " << vs);
             const BigInt u(us.c_str());
             const BigInt v(vs.c_str());
             const BigInt q = u.Div(v);

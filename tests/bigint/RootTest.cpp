@@ -80,7 +80,8 @@ const UnaryCase kRoots[] = {
 class Root : public testing::TestWithParam<UnaryCase> {};
 
 TEST_P(Root, IsTheSmallestValueWhoseSquareIsNotLess) {
-    const auto& [operand, root] = GetParam();
+    const std::string& operand = GetParam().first;
+    const std::string& root = GetParam().second;
     const BigInt u = FromShown(operand);
     const std::string output = CapturedOutput([&] {
         const BigInt r = u.Sqrt();

@@ -34,9 +34,7 @@ void DemoOctic() {
     {
         BigInt zweiX6 = zwei.Times(x).Times(x).Times(x).Times(x).Times(x).Times(x);
         BigInt bX2Y4 = B.Times(x).Times(x).Times(y).Times(y).Times(y).Times(y);
-        erg2 = A.Times(y).Times(y).Times(y).Times(y).Times(y).Times(y).Times(y).Times(y)
-                   .Add(bX2Y4)
-                   .Add(zweiX6);
+        erg2 = A.Times(y).Times(y).Times(y).Times(y).Times(y).Times(y).Times(y).Times(y).Add(bX2Y4).Add(zweiX6);
     }
     erg = erg1.Sub(erg2);
 

@@ -98,7 +98,9 @@ TEST_P(MenuOnPipes, WritesExactlyTheExpectedBytesAndExitsWithZero) {
     EXPECT_EQ(program.ExitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, MenuOnPipes, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Answers,
+                         MenuOnPipes,
+                         ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
 
 // No input stream at all, or one whose reads fail (a directory), is like end

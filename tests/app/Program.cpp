@@ -81,9 +81,7 @@ Program::Program(Connection connection) {
     switch (connection) {
         case Connection::Pipes: posix_spawn_file_actions_adddup2(&actions, in[0], 0); break;
         case Connection::ClosedInput: posix_spawn_file_actions_addclose(&actions, 0); break;
-        case Connection::UnreadableInput:
-            posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
-            break;
+        case Connection::UnreadableInput: posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0); break;
         case Connection::Terminal: break;
     }
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -136,8 +134,8 @@ bool Program::Send(std::string_view text) {
             return false;
         }
         pollfd p{inFd_, POLLOUT, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             problem_ = "timed out writing the input";
             return false;
@@ -184,8 +182,8 @@ bool Program::Pump(std::chrono::steady_clock::time_point deadline, Done done) {
         if (count == 0) {
             return true;  // all output closed; `done` decides what that means
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             problem_ = "timed out waiting for output";
             return false;
@@ -231,9 +229,8 @@ bool Program::ReadAtLeast(size_t bytes) {
 
 bool Program::WaitsForInput(std::chrono::milliseconds quiet) {
     const size_t before = out_.size() + err_.size();
-    Pump(std::chrono::steady_clock::now() + quiet, [&] {
-        return out_.size() + err_.size() != before || !OutputOpen();
-    });
+    Pump(std::chrono::steady_clock::now() + quiet,
+         [&] { return out_.size() + err_.size() != before || !OutputOpen(); });
     if (out_.size() + err_.size() != before || !OutputOpen()) {
         return false;
     }

@@ -63,7 +63,7 @@ private:
     void Kill();
 
     pid_t pid_ = -1;
-    int inFd_ = -1;   // the same descriptor as outFd_ on a terminal
+    int inFd_ = -1;  // the same descriptor as outFd_ on a terminal
     int outFd_ = -1;
     int errFd_ = -1;  // none on a terminal: stderr shares the terminal
     bool terminal_ = false;

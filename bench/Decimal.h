@@ -18,10 +18,6 @@ inline std::string Decimal(const BigInt& value) {
     return text.empty() ? "0" : text;
 }
 
-inline std::string Decimal(const mpz_class& value) {
-    return value.get_str();
-}
+inline std::string Decimal(const mpz_class& value) { return value.get_str(); }
 
-inline std::string Decimal(long value) {
-    return std::to_string(value);
-}
+inline std::string Decimal(long value) { return std::to_string(value); }

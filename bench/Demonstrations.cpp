@@ -140,19 +140,29 @@ void RunGmp(benchmark::State& state, Demo demo) {
     }
 }
 
+void QuarticBigInt(benchmark::State& state) {
+    RunChecked(
+        state, [](auto&& shown) { Quartic(shown); }, [](auto&& shown) { QuarticGmp(shown); });
+}
+
+void QuarticGmpOnly(benchmark::State& state) {
+    RunGmp(state, [](auto&& shown) { QuarticGmp(shown); });
+}
+
+void OcticBigInt(benchmark::State& state) {
+    RunChecked(
+        state, [](auto&& shown) { Octic(shown); }, [](auto&& shown) { OcticGmp(shown); });
+}
+
+void OcticGmpOnly(benchmark::State& state) {
+    RunGmp(state, [](auto&& shown) { OcticGmp(shown); });
+}
+
 }  // namespace
 
 void RegisterDemonstrations() {
-    benchmark::RegisterBenchmark("DemoQuartic/arithmetic/BigInt", [](benchmark::State& state) {
-        RunChecked(state, [](auto&& shown) { Quartic(shown); }, [](auto&& shown) { QuarticGmp(shown); });
-    });
-    benchmark::RegisterBenchmark("DemoQuartic/arithmetic/GMP", [](benchmark::State& state) {
-        RunGmp(state, [](auto&& shown) { QuarticGmp(shown); });
-    });
-    benchmark::RegisterBenchmark("DemoOctic/arithmetic/BigInt", [](benchmark::State& state) {
-        RunChecked(state, [](auto&& shown) { Octic(shown); }, [](auto&& shown) { OcticGmp(shown); });
-    });
-    benchmark::RegisterBenchmark("DemoOctic/arithmetic/GMP", [](benchmark::State& state) {
-        RunGmp(state, [](auto&& shown) { OcticGmp(shown); });
-    });
+    Register("DemoQuartic/arithmetic/BigInt", QuarticBigInt);
+    Register("DemoQuartic/arithmetic/GMP", QuarticGmpOnly);
+    Register("DemoOctic/arithmetic/BigInt", OcticBigInt);
+    Register("DemoOctic/arithmetic/GMP", OcticGmpOnly);
 }

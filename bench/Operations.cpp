@@ -45,13 +45,23 @@ constexpr const char* kB100 =
 constexpr const char* kNines99 =
     "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999";
 
-// Registers "<name>/BigInt" and "<name>/GMP". Each body gets its operands as
+// One case: its name and its operands as decimal text.
+struct Case {
+    const char* name;
+    const char* u;
+    const char* v;
+};
+
+// Registers "<operation>/<case>/BigInt" and ".../GMP". Each body gets its operands as
 // mutable values (Add takes its argument by non-const reference) and does one
 // operation per call. The BigInt case first checks its result against GMP's,
 // so a figure never comes from a wrong computation.
 template <typename BigBody, typename GmpBody>
-void Pair(const std::string& name, const char* u, const char* v, BigBody big, GmpBody gmp) {
-    benchmark::RegisterBenchmark((name + "/BigInt").c_str(), [=](benchmark::State& state) {
+void Pair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
+    const std::string name = std::string(operation) + "/" + c.name;
+    const char* u = c.u;
+    const char* v = c.v;
+    Register(name + "/BigInt", [=](benchmark::State& state) {
         BigInt a(u);
         BigInt b(v);
         BigInt r("0");
@@ -68,7 +78,7 @@ void Pair(const std::string& name, const char* u, const char* v, BigBody big, Gm
             benchmark::DoNotOptimize(r);
         }
     });
-    benchmark::RegisterBenchmark((name + "/GMP").c_str(), [=](benchmark::State& state) {
+    Register(name + "/GMP", [=](benchmark::State& state) {
         const mpz_class a(u);
         const mpz_class b(v);
         mpz_class r(0);
@@ -82,8 +92,11 @@ void Pair(const std::string& name, const char* u, const char* v, BigBody big, Gm
 
 // A comparison: both sides keep the answer, not a value.
 template <typename BigBody, typename GmpBody>
-void ComparePair(const std::string& name, const char* u, const char* v, BigBody big, GmpBody gmp) {
-    benchmark::RegisterBenchmark((name + "/BigInt").c_str(), [=](benchmark::State& state) {
+void ComparePair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
+    const std::string name = std::string(operation) + "/" + c.name;
+    const char* u = c.u;
+    const char* v = c.v;
+    Register(name + "/BigInt", [=](benchmark::State& state) {
         const BigInt a(u);
         const BigInt b(v);
         if (big(a, b) != gmp(mpz_class(u), mpz_class(v))) {
@@ -95,7 +108,7 @@ void ComparePair(const std::string& name, const char* u, const char* v, BigBody 
             benchmark::DoNotOptimize(answer);
         }
     });
-    benchmark::RegisterBenchmark((name + "/GMP").c_str(), [=](benchmark::State& state) {
+    Register(name + "/GMP", [=](benchmark::State& state) {
         const mpz_class a(u);
         const mpz_class b(v);
         for (auto _ : state) {
@@ -105,32 +118,32 @@ void ComparePair(const std::string& name, const char* u, const char* v, BigBody 
     });
 }
 
-void RegisterAll() {
-    struct Binary {
-        const char* name;
-        const char* u;
-        const char* v;
-    };
+}  // namespace
 
+void RegisterOperations() {
     // Products: the chains' steps (a 7-digit factor onto 7 and onto 49
     // digits) and the largest product that fits.
-    for (const Binary& c : {Binary{"7x7", kX, kX}, Binary{"49x7", kX7, kX}, Binary{"50x50", kA50, kB50}}) {
+    for (const Case& c : {Case{"7x7", kX, kX}, Case{"49x7", kX7, kX}, Case{"50x50", kA50, kB50}}) {
         Pair(
-            std::string("Times/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Times(b); },
+            "Times",
+            c,
+            [](BigInt& a, BigInt& b, BigInt& r) { r = a.Times(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a * b; });
     }
     // In-place products by 7 and by 10: 56 digits, and 99 nines, whose
     // product takes the last position.
-    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"99nines", kNines99, kNines99}}) {
+    for (const Case& c : {Case{"56", kX8, kX8}, Case{"99nines", kNines99, kNines99}}) {
         Pair(
-            std::string("Mult/") + c.name, c.u, c.v,
+            "Mult",
+            c,
             [](BigInt& a, BigInt&, BigInt& r) {
                 r = a;
                 r.Mult(7);
             },
             [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a * 7U; });
         Pair(
-            std::string("ShiftLeft/") + c.name, c.u, c.v,
+            "ShiftLeft",
+            c,
             [](BigInt& a, BigInt&, BigInt& r) {
                 r = a;
                 r.ShiftLeft();
@@ -139,19 +152,24 @@ void RegisterAll() {
     }
 
     // Sums and differences: the octic's sides, and 100 digits.
-    for (const Binary& c : {Binary{"56", kLeft, kRight}, Binary{"100", kB100, kA100}}) {
+    for (const Case& c : {Case{"56", kLeft, kRight}, Case{"100", kB100, kA100}}) {
         Pair(
-            std::string("Add/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Add(b); },
+            "Add",
+            c,
+            [](BigInt& a, BigInt& b, BigInt& r) { r = a.Add(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a + b; });
         Pair(
-            std::string("Sub/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Sub(b); },
+            "Sub",
+            c,
+            [](BigInt& a, BigInt& b, BigInt& r) { r = a.Sub(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a - b; });
     }
 
     // Increment: no carry beyond position 0, and a carry through 99 nines.
-    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"99nines", kNines99, kNines99}}) {
+    for (const Case& c : {Case{"56", kX8, kX8}, Case{"99nines", kNines99, kNines99}}) {
         Pair(
-            std::string("Increment/") + c.name, c.u, c.v,
+            "Increment",
+            c,
             [](BigInt& a, BigInt&, BigInt& r) {
                 r = a;
                 r.Increment();
@@ -160,25 +178,33 @@ void RegisterAll() {
     }
 
     // Quotient and remainder: x^8 by x (a 49-digit quotient) and 100 by 50 digits.
-    for (const Binary& c : {Binary{"56by7", kX8, kX}, Binary{"100by50", kU100, kA50}}) {
+    for (const Case& c : {Case{"56by7", kX8, kX}, Case{"100by50", kU100, kA50}}) {
         Pair(
-            std::string("Div/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Div(b); },
+            "Div",
+            c,
+            [](BigInt& a, BigInt& b, BigInt& r) { r = a.Div(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a / b; });
         Pair(
-            std::string("Mod/") + c.name, c.u, c.v, [](BigInt& a, BigInt& b, BigInt& r) { r = a.Mod(b); },
+            "Mod",
+            c,
+            [](BigInt& a, BigInt& b, BigInt& r) { r = a.Mod(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a % b; });
     }
 
-    for (const Binary& c : {Binary{"56", kX8, kX8}, Binary{"100", kU100, kU100}}) {
+    for (const Case& c : {Case{"56", kX8, kX8}, Case{"100", kU100, kU100}}) {
         Pair(
-            std::string("Half/") + c.name, c.u, c.v, [](BigInt& a, BigInt&, BigInt& r) { r = a.Half(); },
+            "Half",
+            c,
+            [](BigInt& a, BigInt&, BigInt& r) { r = a.Half(); },
             [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a / 2U; });
     }
 
     // Root rounded up: GMP's root rounded down, plus one unless exact.
-    for (const Binary& c : {Binary{"14", kX2, kX2}, Binary{"50", kA50, kA50}}) {
+    for (const Case& c : {Case{"14", kX2, kX2}, Case{"50", kA50, kA50}}) {
         Pair(
-            std::string("Sqrt/") + c.name, c.u, c.v, [](BigInt& a, BigInt&, BigInt& r) { r = a.Sqrt(); },
+            "Sqrt",
+            c,
+            [](BigInt& a, BigInt&, BigInt& r) { r = a.Sqrt(); },
             [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class& rest) {
                 mpz_sqrtrem(r.get_mpz_t(), rest.get_mpz_t(), a.get_mpz_t());
                 if (rest != 0) {
@@ -189,33 +215,34 @@ void RegisterAll() {
 
     // Comparisons: the octic's sides (equal in their top 41 digits), and two
     // equal 100-digit values, which every test reads to the last digit.
-    for (const Binary& c : {Binary{"56", kRight, kLeft}, Binary{"100equal", kU100, kU100}}) {
+    for (const Case& c : {Case{"56", kRight, kLeft}, Case{"100equal", kU100, kU100}}) {
         ComparePair(
-            std::string("IsLess/") + c.name, c.u, c.v, [](const BigInt& a, const BigInt& b) { return a.IsLess(b); },
+            "IsLess",
+            c,
+            [](const BigInt& a, const BigInt& b) { return a.IsLess(b); },
             [](const mpz_class& a, const mpz_class& b) { return a < b; });
         ComparePair(
-            std::string("IsEqual/") + c.name, c.u, c.v,
+            "IsEqual",
+            c,
             [](const BigInt& a, const BigInt& b) { return a.IsEqual(b); },
             [](const mpz_class& a, const mpz_class& b) { return a == b; });
         ComparePair(
-            std::string("IsLessEqual/") + c.name, c.u, c.v,
+            "IsLessEqual",
+            c,
             [](const BigInt& a, const BigInt& b) { return a.IsLessEqual(b); },
             [](const mpz_class& a, const mpz_class& b) { return a <= b; });
     }
 
-    // Construction from decimal text, as the demonstrations build their values.
-    for (const Binary& c : {Binary{"7", kX, kX}, Binary{"56", kX8, kX8}, Binary{"100", kU100, kU100}}) {
+    // Values from decimal text, as the demonstrations build theirs (SetText
+    // builds as the text constructor does).
+    for (const Case& c : {Case{"7", kX, kX}, Case{"56", kX8, kX8}, Case{"100", kU100, kU100}}) {
         const char* text = c.u;
         Pair(
-            std::string("FromText/") + c.name, c.u, c.v, [text](BigInt&, BigInt&, BigInt& r) { r.SetText(text); },
+            "FromText",
+            c,
+            [text](BigInt&, BigInt&, BigInt& r) { r.SetText(text); },
             [text](const mpz_class&, const mpz_class&, mpz_class& r, mpz_class&) {
                 mpz_set_str(r.get_mpz_t(), text, 10);
             });
     }
-}
-
-}  // namespace
-
-void RegisterOperations() {
-    RegisterAll();
 }

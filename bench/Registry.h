@@ -1,5 +1,15 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 // The benchmark groups, registered in this order by main.
 void RegisterOperations();
 void RegisterDemonstrations();
+
+// Registers one benchmark under `name`; the library's registry owns it.
+template <typename Body>
+void Register(const std::string& name, Body body) {
+    benchmark::RegisterBenchmark(name.c_str(), body);
+}

@@ -12,8 +12,6 @@
 #include <cstring>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 // More than any correct run writes by far; a menu shown forever exceeds it.
@@ -197,24 +195,27 @@ bool Program::Pump(std::chrono::steady_clock::time_point deadline, Done done) {
             return false;
         }
         for (nfds_t i = 0; i < count; ++i) {
-            if (fds[i].revents == 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                (owners[i] == &outFd_ ? out_ : err_).append(buffer, static_cast<size_t>(n));
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                // End of a pipe; on a terminal, EIO once the program has
-                // closed the slave side.
-                CloseFd(*owners[i]);
-                if (terminal_) {
-                    inFd_ = -1;
-                }
+            if (fds[i].revents != 0) {
+                ReadFrom(*owners[i]);
             }
         }
     }
     return true;
+}
+
+void Program::ReadFrom(int& fd) {
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        (&fd == &outFd_ ? out_ : err_).append(buffer, static_cast<size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        // End of a pipe; on a terminal, EIO once the program has closed the
+        // slave side.
+        CloseFd(fd);
+        if (terminal_) {
+            inFd_ = -1;
+        }
+    }
 }
 
 bool Program::ReadAtLeast(size_t bytes) {

@@ -59,6 +59,8 @@ private:
     // at the deadline or at the cap.
     template <typename Done>
     bool Pump(std::chrono::steady_clock::time_point deadline, Done done);
+    // Reads what one descriptor has ready; closes it at its end.
+    void ReadFrom(int& fd);
     bool OutputOpen() const { return outFd_ >= 0 || errFd_ >= 0; }
     void Kill();
 

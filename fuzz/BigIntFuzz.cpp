@@ -47,6 +47,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -94,9 +95,10 @@ enum Op {
 };
 
 const char* const kOpNames[kOpCount] = {
-    "Construct", "SetText", "CopyConstruct", "Assign", "ClearAbove", "SignificantDigits",
-    "IsZero",    "ShiftLeft", "Print", "Compare", "Add", "Sub", "Mult", "Times", "Increment",
-    "Div",       "Mod",     "Half",  "Sqrt",    "Resize", "Normalise"};
+    "Construct", "SetText",   "CopyConstruct", "Assign",  "ClearAbove", "SignificantDigits",
+    "IsZero",    "ShiftLeft", "Print",         "Compare", "Add",        "Sub",
+    "Mult",      "Times",     "Increment",     "Div",     "Mod",        "Half",
+    "Sqrt",      "Resize",    "Normalise"};
 
 const char* const kLabels[] = {"X: ", "A: ", "", "Errechnet: ", "Links (+): ", "\xDF"};
 
@@ -123,7 +125,7 @@ std::vector<std::string> NamedTexts() {
         "12 ",
         "0099",
         "10864",
-        "\xDF\xFF" "9",
+        "\xDF\xFF\x39",  // two bytes above 127, then the digit 9
         nines100,
         "1" + std::string(99, '0'),
         std::string(50, '9'),
@@ -249,12 +251,14 @@ private:
                 }
                 break;
             }
-            default:
-                text = namedTexts[in_.Byte() % namedTexts.size()];
-                break;
+            default: text = namedTexts[in_.Byte() % namedTexts.size()]; break;
         }
         // What the class sees is the text up to its first NUL.
-        return std::string(text.c_str());
+        const size_t nul = text.find('\0');
+        if (nul != std::string::npos) {
+            text.resize(nul);
+        }
+        return text;
     }
 
     // --- Reporting --------------------------------------------------------------
@@ -356,231 +360,139 @@ private:
         return s;
     }
 
+    // One member per operation; each reads its operand bytes, runs the
+    // operation and checks it, and names the register it wrote in written_.
+    using Step = void (Program::*)(Op);
+
     void Execute(Op op) {
-        switch (op) {
-            case kConstruct:
-            case kSetText: {
-                const int d = Register();
-                const std::string text = Text();
-                if (tracing) {
-                    Trace("r" + std::to_string(d) + " \"" + Escaped(text) + "\"");
-                }
-                NoteText(text);
-                const StoredForm want = FormOfText(text.c_str());
-                if (op == kConstruct) {
-                    const BigInt t(text.c_str());
-                    ExpectSame(t, want, "constructed the wrong stored form");
-                    *reg_[d] = t;
-                } else {
-                    Note("before", before_[d]);
-                    reg_[d]->SetText(text.c_str());
-                    ExpectSame(*reg_[d], want, "set the wrong stored form");
-                }
-                written_ = d;
-                break;
-            }
-            case kCopyConstruct: {
-                const int d = Register();
-                const int s = Register();
-                if (tracing) {
-                    Trace(Regs({s}) + "into r" + std::to_string(d));
-                }
-                Note("source", before_[s]);
-                const BigInt c(*reg_[s]);
-                ExpectSame(c, before_[s], "the copy differs from its source");
-                ExpectUnchanged(s, "the source");
-                *reg_[d] = c;
-                written_ = d;
-                break;
-            }
-            case kAssign: {
-                const int d = Register();
-                const int s = Register();
-                if (tracing) {
-                    Trace(Regs({s}) + "into r" + std::to_string(d));
-                }
-                Note("source", before_[s]);
-                Note("target", before_[d]);
-                BigInt& result = (*reg_[d] = *reg_[s]);
-                Expect(&result == reg_[d].get(), "assignment did not return the assigned value");
-                ExpectSame(*reg_[d], before_[s], "the assigned value differs from its source");
-                written_ = d;
-                break;
-            }
-            case kClearAbove: {
-                const int r = Register();
-                const uint8_t e = in_.Byte();
-                const int32_t end = e < 240 ? e % 112 - 5 : kExtremeEnds[e % 8];
-                if (tracing) {
-                    Trace(Regs({r}) + "end " + std::to_string(end));
-                }
-                Note("value", before_[r]);
-                reg_[r]->ClearAbove(end);
-                ExpectUnchanged(r, "the value");
-                break;
-            }
-            case kSignificantDigits: {
-                const int r = Register();
-                if (tracing) {
-                    Trace(Regs({r}));
-                }
-                Note("value", before_[r]);
-                const int32_t got = reg_[r]->SignificantDigits();
-                Expect(got == Significant(before_[r]), "gave " + std::to_string(got));
-                break;
-            }
-            case kIsZero: {
-                const int r = Register();
-                if (tracing) {
-                    Trace(Regs({r}));
-                }
-                Note("value", before_[r]);
-                const bool got = reg_[r]->IsZero();
-                Expect(got == ModelIsZero(before_[r]), got ? "gave true" : "gave false");
-                break;
-            }
-            case kShiftLeft: {
-                const int r = Register();
-                const uint8_t n = in_.Byte();
-                const int times = n < 128 ? 1 + n % 8 : 1 + n % 128;
-                if (tracing) {
-                    Trace(Regs({r}) + std::to_string(times) + " times");
-                }
-                Note("value", before_[r]);
-                const mpz_class& wrap = PowerOfTen(kMax);
-                for (int i = 0; i < times; ++i) {
-                    const StoredForm f = Snapshot(*reg_[r]);
-                    const mpz_class want = ValueOf(f) * 10 % wrap;
-                    reg_[r]->ShiftLeft();
-                    ExpectForm(*reg_[r], want, f.length < kMax ? f.length + 1 : kMax, "shifted value");
-                }
-                written_ = r;
-                break;
-            }
-            case kPrint: {
-                const int r = Register();
-                const char* label = kLabels[in_.Byte() % (sizeof(kLabels) / sizeof(kLabels[0]))];
-                if (tracing) {
-                    Trace(Regs({r}));
-                }
-                Note("value", before_[r]);
-                reg_[r]->Print(label);
-                ExpectOutput(PrintedLine(label, before_[r]));
-                outputChecked_ = true;
-                break;
-            }
-            case kCompare: {
-                const int a = Register();
-                const int b = Register();
-                if (tracing) {
-                    Trace(Regs({a, b}));
-                }
-                CompareStep(a, b);
-                break;
-            }
-            case kAdd:
-            case kSub:
-            case kTimes:
-            case kDiv:
-            case kMod: {
-                const int d = Register();
-                const int a = Register();
-                const int b = Register();
-                if (tracing) {
-                    Trace(Regs({a, b}) + "into r" + std::to_string(d));
-                }
-                if (BinaryStep(op, a, b, d)) {
-                    written_ = d;
-                }
-                break;
-            }
-            case kMult: {
-                const int r = Register();
-                const uint8_t db = in_.Byte();
-                const int32_t digit = db < 200 ? db % 10 : kBadDigits[db % 8];
-                if (tracing) {
-                    Trace(Regs({r}) + "digit " + std::to_string(digit));
-                }
-                MultStep(r, digit);
-                written_ = r;
-                break;
-            }
-            case kIncrement: {
-                const int r = Register();
-                if (tracing) {
-                    Trace(Regs({r}));
-                }
-                const StoredForm& u = before_[r];
-                Note("value", u);
-                reg_[r]->Increment();
-                const mpz_class sum = ValueOf(u) + 1;
-                const mpz_class& wrap = PowerOfTen(kMax);
-                const int32_t length =
-                    u.length == 0 ? 1 : (sum == PowerOfTen(u.length) && u.length < kMax ? u.length + 1 : u.length);
-                ExpectForm(*reg_[r], sum % wrap, length, "incremented value");
-                written_ = r;
-                break;
-            }
-            case kHalf: {
-                const int d = Register();
-                const int a = Register();
-                if (tracing) {
-                    Trace(Regs({a}) + "into r" + std::to_string(d));
-                }
-                const StoredForm& u = before_[a];
-                Note("u", u);
-                const BigInt h = reg_[a]->Half();
-                ExpectUnchanged(a, "u");
-                const mpz_class half = ValueOf(u) / 2;
-                ExpectForm(h, half, DecimalDigits(half), "half");
-                *reg_[d] = h;
-                written_ = d;
-                break;
-            }
-            case kSqrt: {
-                const int d = Register();
-                const int a = Register();
-                if (tracing) {
-                    Trace(Regs({a}) + "into r" + std::to_string(d));
-                }
-                if (SqrtStep(a, d)) {
-                    written_ = d;
-                }
-                break;
-            }
-            case kResize: {
-                const int r = Register();
-                const int32_t length = in_.Byte() % (kMax + 1);
-                if (tracing) {
-                    Trace(Regs({r}) + "to length " + std::to_string(length));
-                }
-                SetLength(*reg_[r], length);
-                written_ = r;
-                break;
-            }
-            case kNormalise: {
-                const int r = Register();
-                if (tracing) {
-                    Trace(Regs({r}));
-                }
-                const int32_t n = Significant(before_[r]);
-                SetLength(*reg_[r], n > 0 ? n : 1);
-                written_ = r;
-                break;
-            }
-            case kOpCount:
-                break;
-        }
+        static constexpr Step kSteps[kOpCount] = {
+            &Program::TextStep,      &Program::TextStep,    &Program::CopyStep,      &Program::AssignStep,
+            &Program::ClearStep,     &Program::CountStep,   &Program::ZeroTestStep,  &Program::ShiftStep,
+            &Program::PrintStep,     &Program::CompareStep, &Program::BinaryStep,    &Program::BinaryStep,
+            &Program::MultStep,      &Program::BinaryStep,  &Program::IncrementStep, &Program::BinaryStep,
+            &Program::BinaryStep,    &Program::HalfStep,    &Program::SqrtStep,      &Program::ResizeStep,
+            &Program::NormaliseStep,
+        };
+        (this->*kSteps[op])(op);
     }
 
-    static void SetLength(BigInt& x, int32_t length) {
-        x.length = length;
-        for (int32_t p = length; p < kMax; ++p) {
-            x.digits[p] = 0;
+    void TextStep(Op op) {
+        const int d = Register();
+        const std::string text = Text();
+        if (tracing) {
+            Trace("r" + std::to_string(d) + " \"" + Escaped(text) + "\"");
         }
+        NoteText(text);
+        const StoredForm want = FormOfText(text.c_str());
+        if (op == kConstruct) {
+            const BigInt t(text.c_str());
+            ExpectSame(t, want, "constructed the wrong stored form");
+            *reg_[d] = t;
+        } else {
+            Note("before", before_[d]);
+            reg_[d]->SetText(text.c_str());
+            ExpectSame(*reg_[d], want, "set the wrong stored form");
+        }
+        written_ = d;
     }
 
-    void CompareStep(int a, int b) {
+    void CopyStep(Op /*op*/) {
+        const int d = Register();
+        const int s = Register();
+        if (tracing) {
+            Trace(Regs({s}) + "into r" + std::to_string(d));
+        }
+        Note("source", before_[s]);
+        const BigInt c(*reg_[s]);
+        ExpectSame(c, before_[s], "the copy differs from its source");
+        ExpectUnchanged(s, "the source");
+        *reg_[d] = c;
+        written_ = d;
+    }
+
+    void AssignStep(Op /*op*/) {
+        const int d = Register();
+        const int s = Register();
+        if (tracing) {
+            Trace(Regs({s}) + "into r" + std::to_string(d));
+        }
+        Note("source", before_[s]);
+        Note("target", before_[d]);
+        const BigInt& result = (*reg_[d] = *reg_[s]);
+        Expect(&result == reg_[d].get(), "assignment did not return the assigned value");
+        ExpectSame(*reg_[d], before_[s], "the assigned value differs from its source");
+        written_ = d;
+    }
+
+    void ClearStep(Op /*op*/) {
+        const int r = Register();
+        const uint8_t e = in_.Byte();
+        const int32_t end = e < 240 ? e % 112 - 5 : kExtremeEnds[e % 8];
+        if (tracing) {
+            Trace(Regs({r}) + "end " + std::to_string(end));
+        }
+        Note("value", before_[r]);
+        reg_[r]->ClearAbove(end);
+        // With the invariants kept, the positions it clears hold 0 already.
+        ExpectUnchanged(r, "the value");
+    }
+
+    void CountStep(Op /*op*/) {
+        const int r = Register();
+        if (tracing) {
+            Trace(Regs({r}));
+        }
+        Note("value", before_[r]);
+        const int32_t got = reg_[r]->SignificantDigits();
+        Expect(got == Significant(before_[r]), "gave " + std::to_string(got));
+    }
+
+    void ZeroTestStep(Op /*op*/) {
+        const int r = Register();
+        if (tracing) {
+            Trace(Regs({r}));
+        }
+        Note("value", before_[r]);
+        const bool got = reg_[r]->IsZero();
+        Expect(got == ModelIsZero(before_[r]), got ? "gave true" : "gave false");
+    }
+
+    void ShiftStep(Op /*op*/) {
+        const int r = Register();
+        const uint8_t n = in_.Byte();
+        const int times = n < 128 ? 1 + n % 8 : 1 + n % 128;
+        if (tracing) {
+            Trace(Regs({r}) + std::to_string(times) + " times");
+        }
+        Note("value", before_[r]);
+        for (int i = 0; i < times; ++i) {
+            // At the capacity the top digit falls off and the length stays.
+            const StoredForm f = Snapshot(*reg_[r]);
+            const mpz_class want = ValueOf(f) * 10 % PowerOfTen(kMax);
+            reg_[r]->ShiftLeft();
+            ExpectForm(*reg_[r], want, f.length < kMax ? f.length + 1 : kMax, "shifted value");
+        }
+        written_ = r;
+    }
+
+    void PrintStep(Op /*op*/) {
+        const int r = Register();
+        const char* label = kLabels[in_.Byte() % (sizeof(kLabels) / sizeof(kLabels[0]))];
+        if (tracing) {
+            Trace(Regs({r}));
+        }
+        Note("value", before_[r]);
+        reg_[r]->Print(label);
+        ExpectOutput(PrintedLine(label, before_[r]));
+        outputChecked_ = true;
+    }
+
+    void CompareStep(Op /*op*/) {
+        const int a = Register();
+        const int b = Register();
+        if (tracing) {
+            Trace(Regs({a, b}));
+        }
         const StoredForm& u = before_[a];
         const StoredForm& v = before_[b];
         Note("u", u);
@@ -596,8 +508,7 @@ private:
         const bool wantEqual = ModelIsEqual(u, v);
         Expect(less == wantLess, std::string("IsLess gave ") + (less ? "true" : "false"));
         Expect(equal == wantEqual, std::string("IsEqual gave ") + (equal ? "true" : "false"));
-        Expect(lessEqual == (wantLess || wantEqual),
-               std::string("IsLessEqual gave ") + (lessEqual ? "true" : "false"));
+        Expect(lessEqual == (wantLess || wantEqual), std::string("IsLessEqual gave ") + (lessEqual ? "true" : "false"));
         if (IsNormalised(u) && IsNormalised(v)) {
             const int order = cmp(ValueOf(u), ValueOf(v));
             Expect(less == (order < 0), "IsLess disagrees with numeric order");
@@ -606,10 +517,17 @@ private:
         }
     }
 
-    void MultStep(int r, int32_t digit) {
+    void MultStep(Op /*op*/) {
+        const int r = Register();
+        const uint8_t db = in_.Byte();
+        const int32_t digit = db < 200 ? db % 10 : kBadDigits[db % 8];
+        if (tracing) {
+            Trace(Regs({r}) + "digit " + std::to_string(digit));
+        }
         const StoredForm& u = before_[r];
         Note("u", u);
         reg_[r]->Mult(digit);
+        written_ = r;
         if (digit < 0 || digit > 9) {
             ExpectOutput(kBadDigit);
             outputChecked_ = true;
@@ -621,21 +539,113 @@ private:
         ExpectForm(*reg_[r], product % PowerOfTen(kMax), carry ? u.length + 1 : u.length, "product");
     }
 
+    void IncrementStep(Op /*op*/) {
+        const int r = Register();
+        if (tracing) {
+            Trace(Regs({r}));
+        }
+        const StoredForm& u = before_[r];
+        Note("value", u);
+        reg_[r]->Increment();
+        written_ = r;
+        // The length grows only when the carry leaves the top used position,
+        // and not past the capacity, where the value wraps round to zero.
+        const mpz_class sum = ValueOf(u) + 1;
+        int32_t length = u.length;
+        if (u.length == 0) {
+            length = 1;
+        } else if (sum == PowerOfTen(u.length) && u.length < kMax) {
+            length = u.length + 1;
+        }
+        ExpectForm(*reg_[r], sum % PowerOfTen(kMax), length, "incremented value");
+    }
+
+    void HalfStep(Op /*op*/) {
+        const int d = Register();
+        const int a = Register();
+        if (tracing) {
+            Trace(Regs({a}) + "into r" + std::to_string(d));
+        }
+        const StoredForm& u = before_[a];
+        Note("u", u);
+        const BigInt h = reg_[a]->Half();
+        ExpectUnchanged(a, "u");
+        const mpz_class half = ValueOf(u) / 2;
+        ExpectForm(h, half, DecimalDigits(half), "half");
+        *reg_[d] = h;
+        written_ = d;
+    }
+
+    void SqrtStep(Op /*op*/) {
+        const int d = Register();
+        const int a = Register();
+        if (tracing) {
+            Trace(Regs({a}) + "into r" + std::to_string(d));
+        }
+        const StoredForm& u = before_[a];
+        Note("u", u);
+        if (!AffordRoot(RootCost(u))) {
+            return;
+        }
+        const BigInt r = reg_[a]->Sqrt();
+        ExpectUnchanged(a, "u");
+        if (IsNormalised(u)) {
+            const mpz_class U = ValueOf(u);
+            mpz_class root = sqrt(U);
+            if (root * root < U) {
+                root += 1;
+            }
+            ExpectForm(r, root, DecimalDigits(root), "root");
+        } else {
+            // The bisection then follows the length-first comparisons; no
+            // result is prescribed beyond a well-formed value.
+            const std::string broken = BrokenInvariant(r);
+            Expect(broken.empty(), "root: " + broken);
+        }
+        *reg_[d] = r;
+        written_ = d;
+    }
+
+    void ResizeStep(Op /*op*/) {
+        const int r = Register();
+        const int32_t length = in_.Byte() % (kMax + 1);
+        if (tracing) {
+            Trace(Regs({r}) + "to length " + std::to_string(length));
+        }
+        SetLength(*reg_[r], length);
+        written_ = r;
+    }
+
+    void NormaliseStep(Op /*op*/) {
+        const int r = Register();
+        if (tracing) {
+            Trace(Regs({r}));
+        }
+        const int32_t n = Significant(before_[r]);
+        SetLength(*reg_[r], n > 0 ? n : 1);
+        written_ = r;
+    }
+
+    static void SetLength(BigInt& x, int32_t length) {
+        x.length = length;
+        for (int32_t p = length; p < kMax; ++p) {
+            x.digits[p] = 0;
+        }
+    }
+
     // Rough cost of a step, in units of about a microsecond under the
     // sanitizers. Times shifts its i-th partial product i times, so it grows
     // with the square of v's length; Div and Mod grow the shifted divisor once
     // per position for each quotient digit.
     static int CostOf(Op op, const StoredForm& u, const StoredForm& v) {
         switch (op) {
-            case kTimes:
-                return 1 + v.length * v.length / 2 + 2 * v.length + u.length / 4;
+            case kTimes: return 1 + v.length * v.length / 2 + 2 * v.length + u.length / 4;
             case kDiv:
             case kMod: {
                 const int d = Significant(u) - Significant(v) + 1;
                 return d > 0 ? 1 + 3 * d * d / 5 : 1;
             }
-            default:
-                return 1;
+            default: return 1;
         }
     }
 
@@ -674,40 +684,32 @@ private:
         return true;
     }
 
-    // Runs u op v for the binary operations; false when the step was skipped.
-    bool BinaryStep(Op op, int a, int b, int d) {
+    // Add, Sub, Times, Div and Mod: dst = a op b.
+    void BinaryStep(Op op) {
+        const int d = Register();
+        const int a = Register();
+        const int b = Register();
+        if (tracing) {
+            Trace(Regs({a, b}) + "into r" + std::to_string(d));
+        }
         const StoredForm& u = before_[a];
         const StoredForm& v = before_[b];
         Note("u", u);
         Note("v", v);
         if (!Afford(CostOf(op, u, v))) {
-            return false;
+            return;
         }
-        const mpz_class U = ValueOf(u);
-        const mpz_class V = ValueOf(v);
-        const mpz_class& wrap = PowerOfTen(kMax);
-
         // Add takes its argument by non-const reference; the others are const.
         BigInt& x = *reg_[a];
         BigInt& y = *reg_[b];
         const BigInt& cx = x;
         BigInt result("0");
         switch (op) {
-            case kAdd:
-                result = x.Add(y);
-                break;
-            case kSub:
-                result = cx.Sub(y);
-                break;
-            case kTimes:
-                result = cx.Times(y);
-                break;
-            case kDiv:
-                result = cx.Div(y);
-                break;
-            default:
-                result = cx.Mod(y);
-                break;
+            case kAdd: result = x.Add(y); break;
+            case kSub: result = cx.Sub(y); break;
+            case kTimes: result = cx.Times(y); break;
+            case kDiv: result = cx.Div(y); break;
+            default: result = cx.Mod(y); break;
         }
         const std::string out = TakeOutput();
         outputChecked_ = true;
@@ -718,106 +720,93 @@ private:
 
         std::string wantOut;
         switch (op) {
-            case kAdd: {
-                const int32_t n = u.length > v.length ? u.length : v.length;
-                const mpz_class sum = U + V;
-                const bool carry = n < kMax && sum >= PowerOfTen(n);
-                ExpectForm(result, sum % wrap, carry ? n + 1 : n, "sum");
-                if (IsNormalised(u) && IsNormalised(v) && sum < wrap) {
-                    Expect(IsNormalised(Snapshot(result)), "the sum of normalised operands is not normalised");
-                }
-                break;
-            }
-            case kSub: {
-                if (ModelIsLess(u, v)) {
-                    wantOut = kSubtractionReport + PrintedLine("A: ", u) + PrintedLine("B: ", v);
-                }
-                // Only u's positions take part and the last borrow is dropped.
-                const mpz_class& m = PowerOfTen(u.length);
-                mpz_class diff = (U - V) % m;
-                if (diff < 0) {
-                    diff += m;
-                }
-                const int32_t n = DecimalDigits(diff);
-                ExpectForm(result, diff, u.length == 0 ? 0 : (n > 0 ? n : 1), "difference");
-                break;
-            }
-            case kTimes: {
-                const mpz_class product = U * V;
-                int32_t length = 1;
-                if (v.length > 0) {
-                    // Never trimmed: at least u.length + v.length - 1 positions.
-                    length = u.length + v.length - 1;
-                    const int32_t n = DecimalDigits(product);
-                    if (n > length) {
-                        length = n;
-                    }
-                    if (length < 1) {
-                        length = 1;
-                    }
-                    if (length > kMax) {
-                        length = kMax;
-                    }
-                }
-                ExpectForm(result, product % wrap, length, "product");
-                if (IsNormalised(u) && IsNormalised(v) && U != 0 && V != 0 && u.length + v.length <= kMax) {
-                    const int32_t l = result.length;
-                    Expect(l == u.length + v.length - 1 || l == u.length + v.length,
-                           "the product of normalised factors has the wrong length");
-                    Expect(IsNormalised(Snapshot(result)), "the product of normalised factors is not normalised");
-                }
-                break;
-            }
-            default: {
-                if (ModelIsLess(u, v)) {
-                    wantOut = kDivisionTooLarge;
-                    ExpectForm(result, 0, 1, "refused division");
-                } else if (Significant(v) == 0) {
-                    wantOut = kDivisionByZero;
-                    ExpectForm(result, 0, 1, "division by zero");
-                } else if (IsNormalised(u) && IsNormalised(v)) {
-                    const mpz_class r = op == kDiv ? mpz_class(U / V) : mpz_class(U % V);
-                    const int32_t n = DecimalDigits(r);
-                    ExpectForm(result, r, n > 0 ? n : 1, op == kDiv ? "quotient" : "remainder");
-                } else {
-                    // No result is prescribed for leading zero positions: the
-                    // call had to end and keep the invariants, and the lines it
-                    // wrote are not checked.
-                    const std::string broken = BrokenInvariant(result);
-                    Expect(broken.empty(), "result: " + broken);
-                    wantOut = out;
-                }
-                break;
-            }
+            case kAdd: CheckSum(result, u, v); break;
+            case kSub: wantOut = CheckDifference(result, u, v); break;
+            case kTimes: CheckProduct(result, u, v); break;
+            default: wantOut = CheckDivision(op, result, u, v, out); break;
         }
         if (out != wantOut) {
             Fail("wrote \"" + Escaped(out) + "\", expected \"" + Escaped(wantOut) + "\"");
         }
         *reg_[d] = result;
-        return true;
+        written_ = d;
     }
 
-    bool SqrtStep(int a, int d) {
-        const StoredForm& u = before_[a];
-        Note("u", u);
-        if (!AffordRoot(RootCost(u))) {
-            return false;
+    // The longer operand's length, one more for a carry out of it below the
+    // capacity; a carry out of position 99 is dropped.
+    void CheckSum(const BigInt& result, const StoredForm& u, const StoredForm& v) {
+        const int32_t n = u.length > v.length ? u.length : v.length;
+        const mpz_class sum = ValueOf(u) + ValueOf(v);
+        const mpz_class& wrap = PowerOfTen(kMax);
+        const bool carry = n < kMax && sum >= PowerOfTen(n);
+        ExpectForm(result, sum % wrap, carry ? n + 1 : n, "sum");
+        if (IsNormalised(u) && IsNormalised(v) && sum < wrap) {
+            Expect(IsNormalised(Snapshot(result)), "the sum of normalised operands is not normalised");
         }
-        const BigInt r = reg_[a]->Sqrt();
-        ExpectUnchanged(a, "u");
-        if (IsNormalised(u)) {
+    }
+
+    // (u - v) mod 10^u.length, normalised; the report when u is less by the
+    // length-first order. Returns the lines Sub must have written.
+    std::string CheckDifference(const BigInt& result, const StoredForm& u, const StoredForm& v) {
+        // Only u's positions take part and the last borrow is dropped.
+        const mpz_class& m = PowerOfTen(u.length);
+        mpz_class diff = (ValueOf(u) - ValueOf(v)) % m;
+        if (diff < 0) {
+            diff += m;
+        }
+        const int32_t n = DecimalDigits(diff);
+        ExpectForm(result, diff, u.length == 0 ? 0 : (n > 0 ? n : 1), "difference");
+        if (!ModelIsLess(u, v)) {
+            return {};
+        }
+        return kSubtractionReport + PrintedLine("A: ", u) + PrintedLine("B: ", v);
+    }
+
+    // Never trimmed: at least u.length + v.length - 1 positions (at least 1,
+    // at most 100), more only where the product needs them.
+    void CheckProduct(const BigInt& result, const StoredForm& u, const StoredForm& v) {
+        const mpz_class U = ValueOf(u);
+        const mpz_class V = ValueOf(v);
+        const mpz_class product = U * V;
+        int32_t length = 1;
+        if (v.length > 0) {
+            length = std::max(u.length + v.length - 1, DecimalDigits(product));
+            length = std::min(std::max(length, 1), kMax);
+        }
+        ExpectForm(result, product % PowerOfTen(kMax), length, "product");
+        if (IsNormalised(u) && IsNormalised(v) && U != 0 && V != 0 && u.length + v.length <= kMax) {
+            const int32_t l = result.length;
+            Expect(l == u.length + v.length - 1 || l == u.length + v.length,
+                   "the product of normalised factors has the wrong length");
+            Expect(IsNormalised(Snapshot(result)), "the product of normalised factors is not normalised");
+        }
+    }
+
+    // Returns the lines Div or Mod must have written; `out` where they are
+    // left open.
+    std::string CheckDivision(
+        Op op, const BigInt& result, const StoredForm& u, const StoredForm& v, const std::string& out) {
+        if (ModelIsLess(u, v)) {
+            ExpectForm(result, 0, 1, "refused division");
+            return kDivisionTooLarge;
+        }
+        if (Significant(v) == 0) {
+            ExpectForm(result, 0, 1, "division by zero");
+            return kDivisionByZero;
+        }
+        if (IsNormalised(u) && IsNormalised(v)) {
             const mpz_class U = ValueOf(u);
-            mpz_class root = sqrt(U);
-            if (root * root < U) {
-                root += 1;
-            }
-            ExpectForm(r, root, DecimalDigits(root), "root");
-        } else {
-            const std::string broken = BrokenInvariant(r);
-            Expect(broken.empty(), "root: " + broken);
+            const mpz_class V = ValueOf(v);
+            const mpz_class r = op == kDiv ? mpz_class(U / V) : mpz_class(U % V);
+            const int32_t n = DecimalDigits(r);
+            ExpectForm(result, r, n > 0 ? n : 1, op == kDiv ? "quotient" : "remainder");
+            return {};
         }
-        *reg_[d] = r;
-        return true;
+        // No result is prescribed for leading zero positions: the call had to
+        // end and keep the invariants, and the lines it wrote are not checked.
+        const std::string broken = BrokenInvariant(result);
+        Expect(broken.empty(), "result: " + broken);
+        return out;
     }
 
     Reader in_;

@@ -29,8 +29,7 @@ std::string BrokenInvariant(const BigInt& x) {
             return "position " + std::to_string(p) + " holds " + std::to_string(x.digits[p]);
         }
         if (p >= x.length && x.digits[p] != 0) {
-            return "position " + std::to_string(p) + " above the length holds " +
-                   std::to_string(x.digits[p]);
+            return "position " + std::to_string(p) + " above the length holds " + std::to_string(x.digits[p]);
         }
     }
     return {};
@@ -41,8 +40,7 @@ std::string Describe(const StoredForm& f) {
     const int32_t used = f.length < 0 ? 0 : (f.length > kMax ? kMax : f.length);
     for (int32_t p = used - 1; p >= 0; --p) {
         const int32_t d = f.digits[p];
-        s += (d >= 0 && d <= 9) ? std::string(1, static_cast<char>('0' + d))
-                                : "[" + std::to_string(d) + "]";
+        s += (d >= 0 && d <= 9) ? std::string(1, static_cast<char>('0' + d)) : "[" + std::to_string(d) + "]";
     }
     std::string above;
     for (int32_t p = used; p < kMax; ++p) {
@@ -56,9 +54,7 @@ std::string Describe(const StoredForm& f) {
     return s;
 }
 
-bool IsNormalised(const StoredForm& f) {
-    return f.length == 1 || (f.length > 1 && f.digits[f.length - 1] != 0);
-}
+bool IsNormalised(const StoredForm& f) { return f.length == 1 || (f.length > 1 && f.digits[f.length - 1] != 0); }
 
 int32_t Significant(const StoredForm& f) {
     for (int32_t p = f.length - 1; p >= 0; --p) {
@@ -91,7 +87,7 @@ int32_t DecimalDigits(const mpz_class& value) {
     // sizeinbase may be one too large; the exact count decides between the two.
     const size_t n = mpz_sizeinbase(value.get_mpz_t(), 10);
     return cmp(value, PowerOfTen(static_cast<int32_t>(n) - 1)) >= 0 ? static_cast<int32_t>(n)
-                                                                     : static_cast<int32_t>(n) - 1;
+                                                                    : static_cast<int32_t>(n) - 1;
 }
 
 const mpz_class& PowerOfTen(int32_t n) {
@@ -125,8 +121,8 @@ std::string FormMismatch(const BigInt& x, const mpz_class& value, int32_t length
     if (same) {
         return {};
     }
-    const std::string expected = "expected value " + std::string(n > 0 ? want : "0") +
-                                 " with length " + std::to_string(length);
+    std::string expected =
+        "expected value " + std::string(n > 0 ? want : "0") + " with length " + std::to_string(length);
     if (n > length) {
         return expected + ", which cannot be stored (harness fault)";
     }

@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "BigInt.h"
 #include "TestSupport.h"
 
+using testsupport::BinaryCase;
 using testsupport::CapturedOutput;
-using testsupport::CleanAboveLength;
+using testsupport::ExpectQuietResult;
 using testsupport::FromShown;
 using testsupport::Repeated;
 using testsupport::Shown;
 
 namespace {
-
-struct BinaryCase {
-    std::string u;  // stored forms from the top; "" is zero of length 0
-    std::string v;
-    std::string result;
-};
-
-std::ostream& operator<<(std::ostream& out, const BinaryCase& c) {
-    return out << '"' << c.u << "\", \"" << c.v << "\" -> " << c.result;
-}
 
 const BinaryCase kSums[] = {
     {"999", "1", "1000"},
@@ -47,17 +37,7 @@ const BinaryCase kSums[] = {
 class Sum : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(Sum, AddsDigitByDigitAndLeavesOperandsAsTheyWere) {
-    const BinaryCase& c = GetParam();
-    BigInt u = FromShown(c.u);
-    BigInt v = FromShown(c.v);
-    std::string output = CapturedOutput([&] {
-        const BigInt sum = u.Add(v);
-        EXPECT_EQ(Shown(sum), c.result);
-        EXPECT_TRUE(CleanAboveLength(sum));
-    });
-    EXPECT_EQ(output, "");
-    EXPECT_EQ(Shown(u), c.u);
-    EXPECT_EQ(Shown(v), c.v);
+    ExpectQuietResult(GetParam(), [](BigInt& u, BigInt& v) { return u.Add(v); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sum, testing::ValuesIn(kSums));
@@ -95,17 +75,7 @@ const BinaryCase kDifferences[] = {
 class Difference : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(Difference, SubtractsAndTrimsWithoutReport) {
-    const BinaryCase& c = GetParam();
-    const BigInt u = FromShown(c.u);
-    const BigInt v = FromShown(c.v);
-    std::string output = CapturedOutput([&] {
-        const BigInt difference = u.Sub(v);
-        EXPECT_EQ(Shown(difference), c.result);
-        EXPECT_TRUE(CleanAboveLength(difference));
-    });
-    EXPECT_EQ(output, "");
-    EXPECT_EQ(Shown(u), c.u);
-    EXPECT_EQ(Shown(v), c.v);
+    ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Sub(v); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Difference, testing::ValuesIn(kDifferences));

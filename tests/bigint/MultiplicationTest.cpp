@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "BigInt.h"
 #include "TestSupport.h"
 
+using testsupport::BinaryCase;
 using testsupport::CapturedOutput;
 using testsupport::CleanAboveLength;
+using testsupport::ExpectQuietResult;
 using testsupport::FromShown;
 using testsupport::Repeated;
 using testsupport::Shown;
@@ -52,17 +53,7 @@ TEST(Mult, DigitOutsideZeroToNineIsReportedAndChangesNothing) {
     }
 }
 
-struct ProductCase {
-    std::string u;
-    std::string v;
-    std::string result;
-};
-
-std::ostream& operator<<(std::ostream& out, const ProductCase& c) {
-    return out << c.u << " * " << c.v << " -> " << c.result;
-}
-
-const ProductCase kProducts[] = {
+const BinaryCase kProducts[] = {
     {"99", "99", "9801"},
     {"12", "0", "00"},
     {"0", "12", "00"},
@@ -86,20 +77,10 @@ const ProductCase kProducts[] = {
     {"2" + Repeated('0', 50), "5" + Repeated('0', 49), Repeated('0', 100)},
 };
 
-class Product : public testing::TestWithParam<ProductCase> {};
+class Product : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(Product, SchoolMethodKeepsOperandsAndLeadingZeroPositions) {
-    const ProductCase& c = GetParam();
-    const BigInt u = FromShown(c.u);
-    const BigInt v = FromShown(c.v);
-    const std::string output = CapturedOutput([&] {
-        const BigInt product = u.Times(v);
-        EXPECT_EQ(Shown(product), c.result);
-        EXPECT_TRUE(CleanAboveLength(product));
-    });
-    EXPECT_EQ(output, "");
-    EXPECT_EQ(Shown(u), c.u);
-    EXPECT_EQ(Shown(v), c.v);
+    ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Times(v); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Product, testing::ValuesIn(kProducts));

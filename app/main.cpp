@@ -5,9 +5,33 @@
 // iostreams stay synchronised with stdio (the default), so both write through
 // the one stdout buffer in program order, on a terminal, a pipe or a file;
 // std::cin stays tied to std::cout, so the prompt is flushed before each read.
+//
+// Output that cannot be written (a full disk, a closed descriptor, a reader
+// that has gone while SIGPIPE is ignored) ends the program with status 1 and
+// one line on standard error, instead of a run that looks successful.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "Demos.h"
+
+namespace {
+
+// Flushes standard output; false, with the reason on standard error, when
+// anything written so far was not accepted. After a failed flush std::cout
+// writes nothing more, so errno still holds the cause when this looks at it.
+bool AusgabeGeschrieben() {
+    std::cout.flush();
+    if (std::cout.good() && std::ferror(stdout) == 0) {
+        return true;
+    }
+    const int fehler = errno;
+    std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n", std::strerror(fehler));
+    return false;
+}
+
+}  // namespace
 
 int main() {
     char cWahl = 0;
@@ -22,6 +46,10 @@ int main() {
         std::cout << "9: Ende" << std::endl;
         std::cout << "Eingabe: ";
 
+        // No answer is read for a prompt that never reached the user.
+        if (!AusgabeGeschrieben()) {
+            return 1;
+        }
         // Extraction skips white space and leaves the rest of the line for the
         // next passes. At end of input, or when the read fails, no answer can
         // ever come again: end as after the answer 9 instead of showing the
@@ -40,5 +68,6 @@ int main() {
             }
         }
     }
+    // Nothing is written after the last prompt, which was flushed above.
     return 0;
 }

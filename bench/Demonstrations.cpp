@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BigInt.h"
-#include "Decimal.h"
 #include "Registry.h"
+#include "StoredValue.h"
 
 namespace {
 
@@ -111,11 +111,17 @@ void OcticGmp(Shown&& shown) {
     shown(static_cast<long>(mpz_sizeinbase(erg1.get_mpz_t(), 10)));
 }
 
+// A shown number as the digits the program prints: a BigInt's stored form
+// (leading zero positions would show), GMP's decimal text, a digit count.
+std::string Printed(const BigInt& value) { return testsupport::Shown(value); }
+std::string Printed(const mpz_class& value) { return value.get_str(); }
+std::string Printed(long value) { return std::to_string(value); }
+
 // What a demonstration shows, in order, as decimal text.
 template <typename Demo>
 std::vector<std::string> Shown(Demo demo) {
     std::vector<std::string> lines;
-    demo([&lines](const auto& value) { lines.push_back(Decimal(value)); });
+    demo([&lines](const auto& value) { lines.push_back(Printed(value)); });
     return lines;
 }
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "BigInt.h"
-#include "Decimal.h"
 #include "Registry.h"
+#include "StoredValue.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ void Pair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
         mpz_class expected(0);
         mpz_class scratch(0);
         gmp(mpz_class(u), mpz_class(v), expected, scratch);
-        if (Decimal(r) != Decimal(expected)) {
-            state.SkipWithError(("BigInt gives " + Decimal(r) + ", GMP " + Decimal(expected)).c_str());
+        if (testsupport::ValueOf(r) != expected) {
+            state.SkipWithError(
+                ("BigInt gives " + testsupport::ValueOf(r).get_str() + ", GMP " + expected.get_str()).c_str());
             return;
         }
         for (auto _ : state) {

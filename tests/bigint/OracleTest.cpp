@@ -6,10 +6,11 @@
 #include <string>
 
 #include "BigInt.h"
-#include "TestSupport.h"
+#include "Cases.h"
 
 using testsupport::CapturedOutput;
 using testsupport::Shown;
+using testsupport::ValueOf;
 
 namespace {
 
@@ -18,11 +19,6 @@ const mpz_class kModulus = [] {
     mpz_ui_pow_ui(m.get_mpz_t(), 10, BigInt::MaxDigits);
     return m;
 }();
-
-mpz_class ValueOf(const BigInt& b) {
-    const std::string shown = Shown(b);
-    return shown.empty() ? mpz_class(0) : mpz_class(shown, 10);
-}
 
 // Normalised digit strings of a given length whose digits come in runs of
 // nines, zeros or random digits, where carries and borrows go wrong.

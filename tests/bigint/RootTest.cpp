@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BigInt.h"
-#include "TestSupport.h"
+#include "Cases.h"
 
 using testsupport::CapturedOutput;
 using testsupport::CleanAboveLength;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BigInt.h"
-#include "TestSupport.h"
+#include "Cases.h"
 
 using testsupport::CapturedOutput;
 using testsupport::CleanAboveLength;

@@ -43,15 +43,19 @@ foreach(f IN LISTS targets_files)
   endforeach()
 endforeach()
 
-# --- The installed program: the menu, and the answer 9 ends it --------------
-file(WRITE ${WORK_DIR}/answer9 "9")
+# --- The installed program: the answers 1 2 9, byte for byte -------------------
+file(WRITE ${WORK_DIR}/answers "1 2 9")
+execute_process(COMMAND ${TRANSCRIPT} MQMOM
+  RESULT_VARIABLE rc OUTPUT_VARIABLE expected_run)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "polydemo_transcript failed (${rc})")
+endif()
 execute_process(COMMAND ${prefix}/${BINDIR}/polydemo
-  INPUT_FILE ${WORK_DIR}/answer9
+  INPUT_FILE ${WORK_DIR}/answers
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(menu "\n\nHauptmenue\n\n1: 9x^4 -y^4 +2y^2\n2: 83521y^8 +578x^2y^4 -2x^4+2x^6-x^8\n9: Ende\nEingabe: ")
-if(NOT rc EQUAL 0 OR NOT out STREQUAL menu OR NOT err STREQUAL "")
-  message(FATAL_ERROR "installed polydemo with input 9: status ${rc}\n"
-    "stdout:\n[${out}]\nstderr:\n[${err}]")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected_run OR NOT err STREQUAL "")
+  message(FATAL_ERROR "installed polydemo with the answers 1 2 9: status ${rc}\n"
+    "stdout:\n[${out}]\nexpected:\n[${expected_run}]\nstderr:\n[${err}]")
 endif()
 
 # --- A consumer project against the installed package -----------------------

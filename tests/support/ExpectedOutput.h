@@ -1,17 +1,18 @@
 #pragma once
 
-// What polydemo writes, in one place for every end-to-end test: the menu pass
-// and the output of each demonstration, line by line.
+// What polydemo writes, in one place for every check of it: the menu pass and
+// the output of each demonstration, line by line. The lines are constants
+// that cost nothing at start-up, so that the floor program of the instruction
+// count can write them too.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace expected {
 
 // One pass of the menu. Every line ends in a newline except the prompt, after
 // which the program waits for the answer.
-inline const std::vector<std::string> kMenuLines = {
+inline constexpr const char* kMenuLines[] = {
     "",
     "",
     "Hauptmenue",
@@ -24,7 +25,7 @@ inline const std::vector<std::string> kMenuLines = {
 
 // Answer 1: 9x^4 - y^4 + 2y^2 at x = 10864, y = 18817. Both arguments carry
 // the label "X: ", and Print adds its own ": ".
-inline const std::vector<std::string> kQuarticLines = {
+inline constexpr const char* kQuarticLines[] = {
     "9x^4 -y^4 +2y^2",
     "X: : 10864",
     "X: : 18817",
@@ -42,7 +43,7 @@ inline const std::vector<std::string> kQuarticLines = {
 // Answer 2: 83521y^8 + 578x^2y^4 - 2x^4 + 2x^6 - x^8 at x = 9478657,
 // y = 2298912. The value is printed unsigned; the digit count is the left
 // side's (56), not the difference's (15).
-inline const std::vector<std::string> kOcticLines = {
+inline constexpr const char* kOcticLines[] = {
     "83521y^8 +578x^2y^4 -2x^4+2x^6-x^8",
     "X: : 9478657",
     "X: : 2298912",
@@ -60,47 +61,16 @@ inline const std::vector<std::string> kOcticLines = {
     "",
 };
 
-inline std::string Joined(const std::vector<std::string>& lines, bool lastLineEnds) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        text += lines[i];
-        if (i + 1 < lines.size() || lastLineEnds) {
-            text += '\n';
-        }
-    }
-    return text;
-}
-
-inline std::string Menu() { return Joined(kMenuLines, false); }
-inline std::string Quartic() { return Joined(kQuarticLines, true); }
-inline std::string Octic() { return Joined(kOcticLines, true); }
+std::string Menu();
+std::string Quartic();
+std::string Octic();
 
 // The whole output for a sequence of parts: 'M' a menu pass, 'Q' the quartic
 // demonstration, 'O' the octic one. "MQM" is the output for the answers 1, 9.
-inline std::string Transcript(std::string_view parts) {
-    std::string text;
-    for (const char part : parts) {
-        switch (part) {
-            case 'M': text += Menu(); break;
-            case 'Q': text += Quartic(); break;
-            case 'O': text += Octic(); break;
-            default: text += "<unknown part>"; break;
-        }
-    }
-    return text;
-}
+std::string Transcript(std::string_view parts);
 
 // The same bytes as a terminal shows them: its output processing turns every
 // newline into carriage return and newline.
-inline std::string OnTerminal(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\n') {
-            shown += '\r';
-        }
-        shown += c;
-    }
-    return shown;
-}
+std::string OnTerminal(std::string_view text);
 
 }  // namespace expected

@@ -1,0 +1,47 @@
+#pragma once
+
+// The case tables' shared pieces: a binary case, the check that a result is
+// quiet and leaves its operands alone, and long runs of one digit.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "BigInt.h"
+#include "OutputCapture.h"
+#include "StoredValue.h"
+
+namespace testsupport {
+
+// An operation on two stored forms ("" is zero of length 0) and its result.
+struct BinaryCase {
+    std::string u;
+    std::string v;
+    std::string result;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const BinaryCase& c) {
+    return out << '"' << c.u << "\", \"" << c.v << "\" -> " << c.result;
+}
+
+// Runs `operation(u, v)` on the case's operands and expects its result, zeros
+// above the result's length, no output at all, and both operands as they were.
+template <typename Operation>
+void ExpectQuietResult(const BinaryCase& c, Operation operation) {
+    BigInt u = FromShown(c.u);
+    BigInt v = FromShown(c.v);
+    const std::string output = CapturedOutput([&] {
+        const BigInt result = operation(u, v);
+        EXPECT_EQ(Shown(result), c.result);
+        EXPECT_TRUE(CleanAboveLength(result));
+    });
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(Shown(u), c.u);
+    EXPECT_EQ(Shown(v), c.v);
+}
+
+// `count` copies of `digit`, for values at the capacity.
+inline std::string Repeated(char digit, int count) { return std::string(static_cast<size_t>(count), digit); }
+
+}  // namespace testsupport

@@ -73,26 +73,46 @@ Program::Program(Connection connection) {
         }
         return;
     }
+    if (connection == Connection::OutputFile) {
+        char name[] = "/tmp/polydemo-output-XXXXXX";
+        outFile_ = mkostemp(name, O_CLOEXEC);
+        if (outFile_ < 0) {
+            problem_ = Failed("mkostemp");
+            return;
+        }
+        unlink(name);
+    }
+    // The reader of the output is gone before the program writes anything.
+    if (connection == Connection::OutputReaderGone) {
+        CloseFd(out[0]);
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (connection) {
-        case Connection::Pipes: posix_spawn_file_actions_adddup2(&actions, in[0], 0); break;
         case Connection::ClosedInput: posix_spawn_file_actions_addclose(&actions, 0); break;
         case Connection::UnreadableInput: posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0); break;
-        case Connection::Terminal: break;
+        default: posix_spawn_file_actions_adddup2(&actions, in[0], 0); break;
     }
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    switch (connection) {
+        case Connection::FullOutput: posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0); break;
+        case Connection::ClosedOutput: posix_spawn_file_actions_addclose(&actions, 1); break;
+        case Connection::OutputFile: posix_spawn_file_actions_adddup2(&actions, outFile_, 1); break;
+        default: posix_spawn_file_actions_adddup2(&actions, out[1], 1); break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
 
-    // The program gets the default SIGPIPE action, not the test's.
+    // The program gets the default SIGPIPE action, not the test's, unless the
+    // connection asks for it ignored.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    if (connection != Connection::PipesNoSigpipe && connection != Connection::OutputReaderGone) {
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
 
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, path, &actions, &attributes, argv, environ);
@@ -113,6 +133,11 @@ Program::Program(Connection connection) {
     inFd_ = in[1];
     outFd_ = out[0];
     errFd_ = err[0];
+    // Only a pipe carries the output back while the program runs.
+    if (connection == Connection::FullOutput || connection == Connection::ClosedOutput ||
+        connection == Connection::OutputFile) {
+        CloseFd(outFd_);
+    }
 }
 
 Program::~Program() {
@@ -122,6 +147,7 @@ Program::~Program() {
     }
     CloseFd(outFd_);
     CloseFd(errFd_);
+    CloseFd(outFile_);
 }
 
 bool Program::Send(std::string_view text) {
@@ -157,6 +183,12 @@ bool Program::Send(std::string_view text) {
 void Program::CloseInput() {
     if (!terminal_) {
         CloseFd(inFd_);
+    }
+}
+
+void Program::CloseOutput() {
+    if (!terminal_) {
+        CloseFd(outFd_);
     }
 }
 
@@ -265,7 +297,26 @@ bool Program::Finish() {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    return true;
+    return outFile_ < 0 || ReadBackFile();
+}
+
+bool Program::ReadBackFile() {
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t n = pread(outFile_, buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            problem_ = Failed("reading the output file");
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        out_.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
 }
 
 int Program::ExitCode() const {
@@ -273,6 +324,13 @@ int Program::ExitCode() const {
         return -1;
     }
     return WEXITSTATUS(status_);
+}
+
+int Program::Signal() const {
+    if (!reaped_ || !WIFSIGNALED(status_)) {
+        return 0;
+    }
+    return WTERMSIG(status_);
 }
 
 void Program::Kill() {

@@ -1,0 +1,91 @@
+// Output that cannot be written must not pass for a successful run: polydemo
+// then says why on standard error, reads no more answers and ends with
+// status 1. Output that is written ends as always.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "ExpectedOutput.h"
+#include "Program.h"
+
+namespace {
+
+std::string FailureLine(int error) {
+    return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(error) + "\n";
+}
+
+struct FailureCase {
+    const char* name;
+    Program::Connection connection;
+    int error;  // the errno whose text the line must name
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const FailureCase kFailures[] = {
+    {"DiskFull", Program::Connection::FullOutput, ENOSPC},
+    {"OutputClosed", Program::Connection::ClosedOutput, EBADF},
+    {"ReaderGoneWithSigpipeIgnored", Program::Connection::OutputReaderGone, EPIPE},
+};
+
+class FailedOutput : public ::testing::TestWithParam<FailureCase> {};
+
+// No answer is sent and the input stays open: a program that went on to read
+// would wait until the deadline instead of ending.
+TEST_P(FailedOutput, EndsWithStatusOneAndTheCauseOnStderrWithoutReading) {
+    Program program(GetParam().connection);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();
+    EXPECT_EQ(program.Err(), FailureLine(GetParam().error));
+    EXPECT_EQ(program.ExitCode(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs,
+                         FailedOutput,
+                         ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// The reader leaves after the first menu; the answers 1 and 9 are waiting.
+// The demonstration's lines cannot be delivered, so the program must end with
+// status 1 at the next flush instead of reading the 9 and ending with 0.
+TEST(FailedOutputMidRun, StopsAtTheFirstFailedFlushAfterTheReaderLeaves) {
+    Program program(Program::Connection::PipesNoSigpipe);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    ASSERT_TRUE(program.ReadAtLeast(expected::Menu().size())) << program.Problem();
+    program.CloseOutput();
+    ASSERT_TRUE(program.Send("1\n9\n")) << program.Problem();
+    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();
+    EXPECT_EQ(program.Err(), FailureLine(EPIPE));
+    EXPECT_EQ(program.ExitCode(), 1);
+}
+
+// With SIGPIPE at its default the program ends by the signal, as every filter
+// does when its reader goes away.
+TEST(FailedOutputMidRun, EndsBySigpipeWhenItIsNotIgnored) {
+    Program program(Program::Connection::Pipes);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    ASSERT_TRUE(program.ReadAtLeast(expected::Menu().size())) << program.Problem();
+    program.CloseOutput();
+    ASSERT_TRUE(program.Send("1\n9\n")) << program.Problem();
+    ASSERT_TRUE(program.Finish()) << program.Problem();
+    EXPECT_EQ(program.Signal(), SIGPIPE);
+    EXPECT_EQ(program.Err(), "");
+}
+
+// Into a regular file every byte arrives, and the run ends with status 0.
+TEST(OutputToFile, WritesTheSameBytesAndEndsWithZero) {
+    Program program(Program::Connection::OutputFile);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    ASSERT_TRUE(program.Send("1 2 9")) << program.Problem();
+    program.CloseInput();
+    ASSERT_TRUE(program.Finish()) << program.Problem();
+    EXPECT_EQ(program.Out(), expected::Transcript("MQMOM"));
+    EXPECT_EQ(program.Err(), "");
+    EXPECT_EQ(program.ExitCode(), 0);
+}
+
+}  // namespace

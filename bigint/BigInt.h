@@ -21,18 +21,18 @@
 //
 // Edges and errors (error lines go to standard output with puts; nothing throws):
 //
-//   situation                         | line written                          | result
-//   ----------------------------------+---------------------------------------+--------------------------------
-//   text longer than 100 characters   | none                                  | its rightmost 100 characters
-//   ShiftLeft at length 100           | none                                  | digit 99 dropped, length 100
-//   carry out of position 99          | none                                  | dropped (Add, Mult, Times)
-//   Increment of 10^100 - 1           | none                                  | all positions 0, length 100
-//   u.Sub(v) with u.IsLess(v)         | "Fehler in der Subtraktion A-B",      | (u - v) mod 10^u.length
-//                                     | then u as "A: ", v as "B: "           |
-//   Mult(d) with d outside 0..9       | "Fehler: negative Zahl in Modul Mult" | value unchanged
-//   u.Div(v), u.Mod(v), u.IsLess(v)   | "Fehler, Divident zu gro\xDF"         | zero of length 1
-//   Div, Mod with v zero              | "Fehler: Division durch Null"         | zero of length 1
-//   Sqrt of more than 50 positions    | none                                  | root rounded up (normalised u)
+//   situation                             | line written                          | result
+//   --------------------------------------+---------------------------------------+---------------------------
+//   text longer than 100 characters       | none                                  | its rightmost 100 characters
+//   ShiftLeft at length 100               | none                                  | digit 99 dropped, length 100
+//   carry out of position 99              | none                                  | dropped (Add, Mult, Times)
+//   Increment of 10^100 - 1               | none                                  | all positions 0, length 100
+//   u.Sub(v) when u.IsLess(v)             | "Fehler in der Subtraktion A-B",      | (u - v) mod 10^u.length
+//                                         | then u as "A: ", v as "B: "           |
+//   u.Mult(d) with d outside 0..9         | "Fehler: negative Zahl in Modul Mult" | u unchanged
+//   u.Div(v) or u.Mod(v) when u.IsLess(v) | "Fehler, Divident zu gro\xDF"         | zero of length 1
+//   the same when not, but v's value is 0 | "Fehler: Division durch Null"         | zero of length 1
+//   u.Sqrt() of more than 50 positions    | none                                  | root rounded up, for normalised u
 //
 // The fields are public: the stored form is part of the contract, and tests
 // and callers inspect it. Callers keep 0 <= length <= 100 and every digit in
@@ -80,42 +80,41 @@ public:
 
     // --- Addition and subtraction ------------------------------------------
 
-    // this + other. May write zeros above the length of the shorter operand
-    // (which changes no value); keeps leading zero positions of the longer one.
+    // this + other in the longer operand's length, one more for a carry; the
+    // longer one's leading zero positions stay. May write zeros above the
+    // length of the shorter operand (which changes no value).
     BigInt Add(BigInt& other);
-    // this - other, normalised. A smaller left operand writes an error report.
+    // (this - other) mod 10^length, trimmed to its significant digits but to
+    // no fewer than one position (a left operand of length 0 gives length 0).
+    // Writes the error report when this.IsLess(other).
     BigInt Sub(const BigInt& other) const;
 
     // --- Multiplication ------------------------------------------------------
 
     // Multiplies in place by the digit d (0 to 9); length grows by at most one.
     void Mult(int32_t d);
-    // this × other by the school method. Never trims: a zero product keeps
-    // length + other.length - 1 zero positions.
+    // this × other by the school method. Never trims: the length is the larger
+    // of length + other.length - 1 and the product's digit count (12 × 0 is
+    // zero of length 2); an argument of length 0 gives zero of length 1.
     BigInt Times(const BigInt& other) const;
 
     // --- Division ------------------------------------------------------------
 
     // Adds one in place; length grows only when the carry leaves the top.
     void Increment();
-    // this / other rounded down, normalised. Expects normalised operands.
+    // The values' quotient rounded down, normalised, for any stored forms:
+    // leading zero positions count only in the IsLess test of the table.
     BigInt Div(const BigInt& other) const;
-    // this - other × (this / other), normalised. Expects normalised operands.
+    // The values' remainder, this - other × (this / other), normalised; the
+    // same holds for leading zero positions.
     BigInt Mod(const BigInt& other) const;
 
     // --- Halving and square root ---------------------------------------------
 
     // this / 2 rounded down, normalised except that a half of zero has length 0.
     BigInt Half() const;
-    // The smallest r with r × r >= this; zero of length 0 for zero.
+    // For normalised this: the smallest r with r × r >= this, normalised; zero
+    // of length 0 for zero. With leading zero positions the bisection compares
+    // by length first and need not reach the root ("09" gives 4, "0004" 0004).
     BigInt Sqrt() const;
-
-private:
-    struct ZeroTag {};
-    // Zero of length 1, the form the text "0" gives, without reading a text.
-    explicit BigInt(ZeroTag /*tag*/);
-    void AssignText(const char* text);
-    // Writes u + v into `sum`, which must be a third object whose positions
-    // from max(u.length, v.length) upwards hold 0.
-    static void AddInto(BigInt& u, BigInt& v, BigInt& sum);
 };

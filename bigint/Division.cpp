@@ -67,11 +67,11 @@ void BigInt::Increment() {
 
 BigInt BigInt::Div(const BigInt& other) const {
     if (RefusedDivision(*this, other)) {
-        return BigInt{ZeroTag{}};
+        return BigInt("0");
     }
     const BigInt v = Normalised(other);
     BigInt divisor = Normalised(*this);
-    BigInt ret{ZeroTag{}};
+    BigInt ret("0");
     int32_t count = 0;
     int32_t previousCount = 0;
     bool firstPass = true;
@@ -103,7 +103,7 @@ BigInt BigInt::Div(const BigInt& other) const {
 
 BigInt BigInt::Mod(const BigInt& other) const {
     if (RefusedDivision(*this, other)) {
-        return BigInt{ZeroTag{}};
+        return BigInt("0");
     }
     const BigInt v = Normalised(other);
     BigInt divisor = Normalised(*this);

@@ -2,7 +2,7 @@
 #include "BigInt.h"
 
 BigInt BigInt::Half() const {
-    BigInt ret{ZeroTag{}};
+    BigInt ret("0");
     const int32_t n = SignificantDigits();
     ret.length = n;
     int32_t r = 0;

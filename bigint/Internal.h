@@ -1,0 +1,35 @@
+#pragma once
+
+// What the operations share beyond the public class: the column lookup of
+// the inner loops and the addition into a given object. Not installed.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "BigInt.h"
+
+namespace bigint_internal {
+
+// Units digit and carry of a column value, looked up instead of compared and
+// divided (the figures are with the tables that use it).
+struct Column {
+    int32_t digit;
+    int32_t carry;
+};
+
+template <int32_t Size>
+constexpr std::array<Column, Size> ColumnTable() {
+    std::array<Column, Size> table{};
+    for (int32_t t = 0; t < Size; ++t) {
+        table[static_cast<size_t>(t)] = Column{t % 10, t / 10};
+    }
+    return table;
+}
+
+// Writes u + v into `sum` as Add does (it may clear positions of the shorter
+// operand above its length). `sum` is a third object whose positions from
+// max(u.length, v.length) upwards hold 0.
+void AddInto(BigInt& u, BigInt& v, BigInt& sum);
+
+}  // namespace bigint_internal

@@ -72,20 +72,20 @@ const MenuCase kCases[] = {
     {"NulByte", std::string("\0\n9\n", 4), "MM"},
     // The digits without an action.
     {"IdleDigits", "0\n3\n4\n5\n6\n7\n8\n9\n", "MMMMMMMM"},
-    {"IdleDigitAfterOneDoesNotRunItAgain", "1\n0\n9\n", "MQMM"},
+    {"IdleDigitAfterOne", "1\n0\n9\n", "MQMM"},  // does not run 1 again
     {"IdleDigitsOnOneLine", "03456789", "MMMMMMMM"},
     // End of input before 9 ends the program as 9 does.
     {"EndOfInputAtOnce", "", "M"},
     {"EndOfInputAfterWhiteSpace", " \n\t\n", "M"},
     {"EndOfInputAfterOne", "1\n", "MQM"},
-    {"EndOfInputAfterTwoWithoutLineEnd", "2", "MOM"},
+    {"EndAfterTwoWithoutLineEnd", "2", "MOM"},
     {"EndOfInputAfterLetter", "x\n", "MM"},
     {"EndOfInputAfterIdleDigit", "5", "MM"},
 };
 
 class MenuOnPipes : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(MenuOnPipes, WritesExactlyTheExpectedBytesAndExitsWithZero) {
+TEST_P(MenuOnPipes, ExpectedBytesAndStatusZero) {
     const MenuCase& c = GetParam();
     Program program(Program::Connection::Pipes);
     ASSERT_TRUE(program.Started()) << program.Problem();

@@ -36,7 +36,7 @@ class FailedOutput : public ::testing::TestWithParam<FailureCase> {};
 
 // No answer is sent and the input stays open: a program that went on to read
 // would wait until the deadline instead of ending.
-TEST_P(FailedOutput, EndsWithStatusOneAndTheCauseOnStderrWithoutReading) {
+TEST_P(FailedOutput, StatusOneAndCauseOnStderr) {
     Program program(GetParam().connection);
     ASSERT_TRUE(program.Started()) << program.Problem();
     ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();

@@ -7,6 +7,7 @@
 
 using testsupport::BinaryCase;
 using testsupport::CapturedOutput;
+using testsupport::CaseName;
 using testsupport::ExpectQuietResult;
 using testsupport::FromShown;
 using testsupport::Repeated;
@@ -36,11 +37,13 @@ const BinaryCase kSums[] = {
 
 class Sum : public testing::TestWithParam<BinaryCase> {};
 
-TEST_P(Sum, AddsDigitByDigitAndLeavesOperandsAsTheyWere) {
+TEST_P(Sum, DigitByDigitOperandsKept) {
     ExpectQuietResult(GetParam(), [](BigInt& u, BigInt& v) { return u.Add(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sum, testing::ValuesIn(kSums));
+INSTANTIATE_TEST_SUITE_P(Cases, Sum, testing::ValuesIn(kSums), [](const testing::TestParamInfo<BinaryCase>& info) {
+    return CaseName(info.param.u, "plus", info.param.v);
+});
 
 TEST(Add, ClearsOnlyTheShorterOperandUpToTheLongerLength) {
     BigInt u("1");
@@ -78,7 +81,12 @@ TEST_P(Difference, SubtractsAndTrimsWithoutReport) {
     ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Sub(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Difference, testing::ValuesIn(kDifferences));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         Difference,
+                         testing::ValuesIn(kDifferences),
+                         [](const testing::TestParamInfo<BinaryCase>& info) {
+                             return CaseName(info.param.u, "minus", info.param.v);
+                         });
 
 TEST(Sub, SmallerLeftOperandIsReportedAndWrapsWithinItsLength) {
     const BinaryCase cases[] = {

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "BigInt.h"
 #include "OutputCapture.h"
@@ -40,6 +41,16 @@ void ExpectQuietResult(const BinaryCase& c, Operation operation) {
     EXPECT_EQ(Shown(u), c.u);
     EXPECT_EQ(Shown(v), c.v);
 }
+
+// A stored form as part of a test's name, short and readable: digits and
+// letters as they are, a run of five or more of one character as <c>x<count>
+// ("9x100"), more than ten in a row as their first three and their count
+// ("125_18d"), "empty" for "", a minus as "minus", a blank as "blank", any
+// other byte as its hex code ("xE9"), pieces joined by '_'.
+std::string NamePart(std::string_view form);
+
+// NamePart of the operands joined by `operation`: "999_plus_1".
+std::string CaseName(std::string_view u, std::string_view operation, std::string_view v);
 
 // `count` copies of `digit`, for values at the capacity.
 inline std::string Repeated(char digit, int count) { return std::string(static_cast<size_t>(count), digit); }

@@ -64,7 +64,12 @@ TEST_P(Order, FollowsLengthThenDigits) {
     EXPECT_EQ(Shown(right), c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, Order, testing::ValuesIn(kOrderCases));
+INSTANTIATE_TEST_SUITE_P(Forms,
+                         Order,
+                         testing::ValuesIn(kOrderCases),
+                         [](const testing::TestParamInfo<OrderCase>& info) {
+                             return testsupport::CaseName(info.param.left, "vs", info.param.right);
+                         });
 
 TEST(Order, EqualValuesAtEveryLength) {
     for (int n = 0; n <= BigInt::MaxDigits; ++n) {

@@ -65,7 +65,7 @@ const DivisionCase kDivisions[] = {
 
 class Division : public testing::TestWithParam<DivisionCase> {};
 
-TEST_P(Division, QuotientAndRemainderAreNormalisedAndOperandsUnchanged) {
+TEST_P(Division, NormalisedQuotientAndRemainder) {
     const DivisionCase& c = GetParam();
     const BigInt u = FromShown(c.u);
     const BigInt v = FromShown(c.v);
@@ -82,7 +82,12 @@ TEST_P(Division, QuotientAndRemainderAreNormalisedAndOperandsUnchanged) {
     EXPECT_EQ(Shown(v), c.v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Division, testing::ValuesIn(kDivisions));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         Division,
+                         testing::ValuesIn(kDivisions),
+                         [](const testing::TestParamInfo<DivisionCase>& info) {
+                             return testsupport::CaseName(info.param.u, "by", info.param.v);
+                         });
 
 TEST(Division, OneObjectOnBothSides) {
     const BigInt u(("4" + Repeated('7', 99)).c_str());

@@ -7,6 +7,7 @@
 
 using testsupport::BinaryCase;
 using testsupport::CapturedOutput;
+using testsupport::CaseName;
 using testsupport::CleanAboveLength;
 using testsupport::ExpectQuietResult;
 using testsupport::FromShown;
@@ -79,11 +80,16 @@ const BinaryCase kProducts[] = {
 
 class Product : public testing::TestWithParam<BinaryCase> {};
 
-TEST_P(Product, SchoolMethodKeepsOperandsAndLeadingZeroPositions) {
+TEST_P(Product, KeepsOperandsAndZeroPositions) {
     ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Times(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Product, testing::ValuesIn(kProducts));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         Product,
+                         testing::ValuesIn(kProducts),
+                         [](const testing::TestParamInfo<BinaryCase>& info) {
+                             return CaseName(info.param.u, "times", info.param.v);
+                         });
 
 TEST(Times, OneObjectOnBothSidesSquares) {
     const BigInt u("18817");

@@ -92,6 +92,8 @@ TEST_P(Root, IsTheSmallestValueWhoseSquareIsNotLess) {
     EXPECT_EQ(Shown(u), operand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Root, testing::ValuesIn(kRoots));
+INSTANTIATE_TEST_SUITE_P(Cases, Root, testing::ValuesIn(kRoots), [](const testing::TestParamInfo<UnaryCase>& info) {
+    return testsupport::NamePart(info.param.first);
+});
 
 }  // namespace

@@ -39,7 +39,7 @@ const TextCase kTextCases[] = {
 
 class TextConstruction : public testing::TestWithParam<TextCase> {};
 
-TEST_P(TextConstruction, ConstructorStoresEveryCharacterAsOnePosition) {
+TEST_P(TextConstruction, OnePositionPerCharacter) {
     const BigInt value(GetParam().text.c_str());
     EXPECT_EQ(Shown(value), GetParam().shown);
     EXPECT_EQ(value.length, static_cast<int32_t>(GetParam().shown.size()));
@@ -53,7 +53,12 @@ TEST_P(TextConstruction, SetTextReplacesTheWholeValue) {
     EXPECT_TRUE(CleanAboveLength(value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TextConstruction, testing::ValuesIn(kTextCases));
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         TextConstruction,
+                         testing::ValuesIn(kTextCases),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             return testsupport::NamePart(info.param.text);
+                         });
 
 TEST(Copy, ConstructorCopiesOnlyTheUsedPositions) {
     BigInt source("123");

@@ -85,7 +85,7 @@ const MenuCase kCases[] = {
 
 class MenuOnPipes : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(MenuOnPipes, ExpectedBytesAndStatusZero) {
+TEST_P(MenuOnPipes, BytesAndStatus) {
     const MenuCase& c = GetParam();
     Program program(Program::Connection::Pipes);
     ASSERT_TRUE(program.Started()) << program.Problem();
@@ -120,7 +120,7 @@ TEST(MenuWithoutUsableInput, EndsAfterOneMenu) {
 // Answers arrive one line at a time on a pipe, whose output is block
 // buffered: the prompt must still be out before each wait, and answers on one
 // line must run without waiting.
-TEST(MenuDialogueOnPipes, ShowsEachPromptBeforeWaitingAndRunsALineOfAnswersAtOnce) {
+TEST(MenuDialogueOnPipes, PromptBeforeEachWaitAndALineRunsAtOnce) {
     using namespace std::chrono_literals;
     Program program(Program::Connection::Pipes);
     ASSERT_TRUE(program.Started()) << program.Problem();

@@ -29,14 +29,14 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 const FailureCase kFailures[] = {
     {"DiskFull", Program::Connection::FullOutput, ENOSPC},
     {"OutputClosed", Program::Connection::ClosedOutput, EBADF},
-    {"ReaderGoneWithSigpipeIgnored", Program::Connection::OutputReaderGone, EPIPE},
+    {"ReaderGoneSigpipeIgnored", Program::Connection::OutputReaderGone, EPIPE},
 };
 
 class FailedOutput : public ::testing::TestWithParam<FailureCase> {};
 
 // No answer is sent and the input stays open: a program that went on to read
 // would wait until the deadline instead of ending.
-TEST_P(FailedOutput, StatusOneAndCauseOnStderr) {
+TEST_P(FailedOutput, StatusOneAndCause) {
     Program program(GetParam().connection);
     ASSERT_TRUE(program.Started()) << program.Problem();
     ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();

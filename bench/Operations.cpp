@@ -52,26 +52,31 @@ struct Case {
     const char* v;
 };
 
-// Registers "<operation>/<case>/BigInt" and ".../GMP". Each body gets its operands as
-// mutable values (Add takes its argument by non-const reference) and does one
-// operation per call. The BigInt case first checks its result against GMP's,
-// so a figure never comes from a wrong computation.
-template <typename BigBody, typename GmpBody>
-void Pair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
-    const std::string name = std::string(operation) + "/" + c.name;
+// A result as text, for the check and its message: a value, or a comparison's answer.
+std::string Text(const BigInt& r) { return testsupport::ValueOf(r).get_str(); }
+std::string Text(const mpz_class& r) { return r.get_str(); }
+std::string Text(bool r) { return r ? "true" : "false"; }
+
+// Registers "<operation>/<case>/BigInt" and ".../GMP". Each body gets its
+// operands as mutable values (Add takes its argument by non-const reference)
+// and writes one operation's result into `r`, which starts as `bigStart` or
+// `gmpStart` and lives across iterations; GMP's bodies get a scratch value
+// too. The BigInt case first checks its result against GMP's, so a figure
+// never comes from a wrong computation.
+template <typename BigResult, typename GmpResult, typename BigBody, typename GmpBody>
+void Pair(const std::string& name, const Case& c, BigResult bigStart, GmpResult gmpStart, BigBody big, GmpBody gmp) {
     const char* u = c.u;
     const char* v = c.v;
     Register(name + "/BigInt", [=](benchmark::State& state) {
         BigInt a(u);
         BigInt b(v);
-        BigInt r("0");
+        BigResult r = bigStart;
         big(a, b, r);
-        mpz_class expected(0);
+        GmpResult expected = gmpStart;
         mpz_class scratch(0);
         gmp(mpz_class(u), mpz_class(v), expected, scratch);
-        if (testsupport::ValueOf(r) != expected) {
-            state.SkipWithError(
-                ("BigInt gives " + testsupport::ValueOf(r).get_str() + ", GMP " + expected.get_str()).c_str());
+        if (Text(r) != Text(expected)) {
+            state.SkipWithError(("BigInt gives " + Text(r) + ", GMP " + Text(expected)).c_str());
             return;
         }
         for (auto _ : state) {
@@ -82,41 +87,31 @@ void Pair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
     Register(name + "/GMP", [=](benchmark::State& state) {
         const mpz_class a(u);
         const mpz_class b(v);
-        mpz_class r(0);
+        GmpResult r = gmpStart;
         mpz_class scratch(0);
         for (auto _ : state) {
             gmp(a, b, r, scratch);
-            benchmark::DoNotOptimize(r.get_mpz_t()->_mp_d);
+            benchmark::DoNotOptimize(r);
         }
     });
 }
 
-// A comparison: both sides keep the answer, not a value.
+// An operation whose result is a value.
 template <typename BigBody, typename GmpBody>
-void ComparePair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
-    const std::string name = std::string(operation) + "/" + c.name;
-    const char* u = c.u;
-    const char* v = c.v;
-    Register(name + "/BigInt", [=](benchmark::State& state) {
-        const BigInt a(u);
-        const BigInt b(v);
-        if (big(a, b) != gmp(mpz_class(u), mpz_class(v))) {
-            state.SkipWithError("BigInt and GMP disagree");
-            return;
-        }
-        for (auto _ : state) {
-            bool answer = big(a, b);
-            benchmark::DoNotOptimize(answer);
-        }
-    });
-    Register(name + "/GMP", [=](benchmark::State& state) {
-        const mpz_class a(u);
-        const mpz_class b(v);
-        for (auto _ : state) {
-            bool answer = gmp(a, b);
-            benchmark::DoNotOptimize(answer);
-        }
-    });
+void ValuePair(const char* operation, const Case& c, BigBody big, GmpBody gmp) {
+    Pair(std::string(operation) + "/" + c.name, c, BigInt("0"), mpz_class(0), big, gmp);
+}
+
+// A comparison: both sides keep the answer, not a value.
+template <typename BigTest, typename GmpTest>
+void ComparePair(const char* operation, const Case& c, BigTest big, GmpTest gmp) {
+    Pair(
+        std::string(operation) + "/" + c.name,
+        c,
+        false,
+        false,
+        [big](BigInt& a, BigInt& b, bool& r) { r = big(a, b); },
+        [gmp](const mpz_class& a, const mpz_class& b, bool& r, mpz_class& /*scratch*/) { r = gmp(a, b); });
 }
 
 }  // namespace
@@ -125,7 +120,7 @@ void RegisterOperations() {
     // Products: the chains' steps (a 7-digit factor onto 7 and onto 49
     // digits) and the largest product that fits.
     for (const Case& c : {Case{"7x7", kX, kX}, Case{"49x7", kX7, kX}, Case{"50x50", kA50, kB50}}) {
-        Pair(
+        ValuePair(
             "Times",
             c,
             [](BigInt& a, BigInt& b, BigInt& r) { r = a.Times(b); },
@@ -134,7 +129,7 @@ void RegisterOperations() {
     // In-place products by 7 and by 10: 56 digits, and 99 nines, whose
     // product takes the last position.
     for (const Case& c : {Case{"56", kX8, kX8}, Case{"99nines", kNines99, kNines99}}) {
-        Pair(
+        ValuePair(
             "Mult",
             c,
             [](BigInt& a, BigInt&, BigInt& r) {
@@ -142,7 +137,7 @@ void RegisterOperations() {
                 r.Mult(7);
             },
             [](const mpz_class& a, const mpz_class&, mpz_class& r, mpz_class&) { r = a * 7U; });
-        Pair(
+        ValuePair(
             "ShiftLeft",
             c,
             [](BigInt& a, BigInt&, BigInt& r) {
@@ -154,12 +149,12 @@ void RegisterOperations() {
 
     // Sums and differences: the octic's sides, and 100 digits.
     for (const Case& c : {Case{"56", kLeft, kRight}, Case{"100", kB100, kA100}}) {
-        Pair(
+        ValuePair(
             "Add",
             c,
             [](BigInt& a, BigInt& b, BigInt& r) { r = a.Add(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a + b; });
-        Pair(
+        ValuePair(
             "Sub",
             c,
             [](BigInt& a, BigInt& b, BigInt& r) { r = a.Sub(b); },
@@ -168,7 +163,7 @@ void RegisterOperations() {
 
     // Increment: no carry beyond position 0, and a carry through 99 nines.
     for (const Case& c : {Case{"56", kX8, kX8}, Case{"99nines", kNines99, kNines99}}) {
-        Pair(
+        ValuePair(
             "Increment",
             c,
             [](BigInt& a, BigInt&, BigInt& r) {
@@ -180,12 +175,12 @@ void RegisterOperations() {
 
     // Quotient and remainder: x^8 by x (a 49-digit quotient) and 100 by 50 digits.
     for (const Case& c : {Case{"56by7", kX8, kX}, Case{"100by50", kU100, kA50}}) {
-        Pair(
+        ValuePair(
             "Div",
             c,
             [](BigInt& a, BigInt& b, BigInt& r) { r = a.Div(b); },
             [](const mpz_class& a, const mpz_class& b, mpz_class& r, mpz_class&) { r = a / b; });
-        Pair(
+        ValuePair(
             "Mod",
             c,
             [](BigInt& a, BigInt& b, BigInt& r) { r = a.Mod(b); },
@@ -193,7 +188,7 @@ void RegisterOperations() {
     }
 
     for (const Case& c : {Case{"56", kX8, kX8}, Case{"100", kU100, kU100}}) {
-        Pair(
+        ValuePair(
             "Half",
             c,
             [](BigInt& a, BigInt&, BigInt& r) { r = a.Half(); },
@@ -202,7 +197,7 @@ void RegisterOperations() {
 
     // Root rounded up: GMP's root rounded down, plus one unless exact.
     for (const Case& c : {Case{"14", kX2, kX2}, Case{"50", kA50, kA50}}) {
-        Pair(
+        ValuePair(
             "Sqrt",
             c,
             [](BigInt& a, BigInt&, BigInt& r) { r = a.Sqrt(); },
@@ -238,7 +233,7 @@ void RegisterOperations() {
     // builds as the text constructor does).
     for (const Case& c : {Case{"7", kX, kX}, Case{"56", kX8, kX8}, Case{"100", kU100, kU100}}) {
         const char* text = c.u;
-        Pair(
+        ValuePair(
             "FromText",
             c,
             [text](BigInt&, BigInt&, BigInt& r) { r.SetText(text); },

@@ -20,13 +20,19 @@ namespace {
 // A value's line as BigInt's Print writes it.
 void PrintLine(const char* label, const mpz_class& value) { gmp_printf("%s: %Zd\n", label, value.get_mpz_t()); }
 
+// The polynomial, both arguments with the label "X: ", and the fixed solution
+// line, after which puts leaves an empty line.
+void Opening(const char* polynomial, const mpz_class& x, const mpz_class& y, const char* solution) {
+    std::puts(polynomial);
+    PrintLine("X: ", x);
+    PrintLine("X: ", y);
+    std::puts(solution);
+}
+
 void QuarticGmp() {
     const mpz_class x("10864");
     const mpz_class y("18817");
-    std::puts("9x^4 -y^4 +2y^2");
-    PrintLine("X: ", x);
-    PrintLine("X: ", y);
-    std::puts("Loesung: 1\n");
+    Opening("9x^4 -y^4 +2y^2", x, y, "Loesung: 1\n");
     PrintLine("Errechnet: ", mpz_class(9 * x * x * x * x + 2 * y * y - y * y * y * y));
     std::puts("\n");
     PrintLine("Links: ", mpz_class(9 * x * x * x * x + 2 * y * y));
@@ -38,10 +44,7 @@ void QuarticGmp() {
 void OcticGmp() {
     const mpz_class x("9478657");
     const mpz_class y("2298912");
-    std::puts("83521y^8 +578x^2y^4 -2x^4+2x^6-x^8");
-    PrintLine("X: ", x);
-    PrintLine("X: ", y);
-    std::puts("Loesung: -179 689 877 047 297\n");
+    Opening("83521y^8 +578x^2y^4 -2x^4+2x^6-x^8", x, y, "Loesung: -179 689 877 047 297\n");
     const mpz_class x2 = x * x;
     const mpz_class x4 = x2 * x2;
     const mpz_class y4 = y * y * y * y;

@@ -9,6 +9,7 @@
 
 #include "ExpectedOutput.h"
 #include "Program.h"
+#include "Runs.h"
 
 namespace {
 
@@ -88,11 +89,7 @@ class MenuOnPipes : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuOnPipes, BytesAndStatus) {
     const MenuCase& c = GetParam();
     Program program(Program::Connection::Pipes);
-    ASSERT_TRUE(program.Started()) << program.Problem();
-    ASSERT_TRUE(program.Send(c.input)) << program.Problem();
-    program.CloseInput();
-    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstdout so far:\n" << program.Out();
-
+    ASSERT_TRUE(RanToEnd(program, c.input));
     EXPECT_EQ(program.Out(), expected::Transcript(c.parts)) << "input \"" << Visible(c.input) << '"';
     EXPECT_EQ(program.Err(), "");
     EXPECT_EQ(program.ExitCode(), 0);
@@ -109,8 +106,7 @@ TEST(MenuWithoutUsableInput, EndsAfterOneMenu) {
     for (const auto connection : {Program::Connection::ClosedInput, Program::Connection::UnreadableInput}) {
         SCOPED_TRACE(connection == Program::Connection::ClosedInput ? "stdin closed" : "stdin a directory");
         Program program(connection);
-        ASSERT_TRUE(program.Started()) << program.Problem();
-        ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstdout so far:\n" << program.Out();
+        ASSERT_TRUE(RanToEnd(program));
         EXPECT_EQ(program.Out(), expected::Menu());
         EXPECT_EQ(program.Err(), "");
         EXPECT_EQ(program.ExitCode(), 0);

@@ -11,6 +11,7 @@
 
 #include "ExpectedOutput.h"
 #include "Program.h"
+#include "Runs.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class FailedOutput : public ::testing::TestWithParam<FailureCase> {};
 // would wait until the deadline instead of ending.
 TEST_P(FailedOutput, StatusOneAndCause) {
     Program program(GetParam().connection);
-    ASSERT_TRUE(program.Started()) << program.Problem();
-    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();
+    ASSERT_TRUE(RanToEnd(program));
     EXPECT_EQ(program.Err(), FailureLine(GetParam().error));
     EXPECT_EQ(program.ExitCode(), 1);
 }
@@ -49,16 +49,20 @@ INSTANTIATE_TEST_SUITE_P(Outputs,
                          ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-// The reader leaves after the first menu; the answers 1 and 9 are waiting.
+// The reader leaves after the first menu; then the answers 1 and 9 arrive.
+::testing::AssertionResult ReaderLeftAfterTheFirstMenu(Program& program) {
+    if (!program.Started() || !program.ReadAtLeast(expected::Menu().size())) {
+        return ::testing::AssertionFailure() << program.Problem();
+    }
+    program.CloseOutput();
+    return RanToEnd(program, "1\n9\n");
+}
+
 // The demonstration's lines cannot be delivered, so the program must end with
 // status 1 at the next flush instead of reading the 9 and ending with 0.
 TEST(FailedOutputMidRun, StopsAtTheFirstFailedFlushAfterTheReaderLeaves) {
     Program program(Program::Connection::PipesNoSigpipe);
-    ASSERT_TRUE(program.Started()) << program.Problem();
-    ASSERT_TRUE(program.ReadAtLeast(expected::Menu().size())) << program.Problem();
-    program.CloseOutput();
-    ASSERT_TRUE(program.Send("1\n9\n")) << program.Problem();
-    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nstderr so far:\n" << program.Err();
+    ASSERT_TRUE(ReaderLeftAfterTheFirstMenu(program));
     EXPECT_EQ(program.Err(), FailureLine(EPIPE));
     EXPECT_EQ(program.ExitCode(), 1);
 }
@@ -67,11 +71,7 @@ TEST(FailedOutputMidRun, StopsAtTheFirstFailedFlushAfterTheReaderLeaves) {
 // does when its reader goes away.
 TEST(FailedOutputMidRun, EndsBySigpipeWhenItIsNotIgnored) {
     Program program(Program::Connection::Pipes);
-    ASSERT_TRUE(program.Started()) << program.Problem();
-    ASSERT_TRUE(program.ReadAtLeast(expected::Menu().size())) << program.Problem();
-    program.CloseOutput();
-    ASSERT_TRUE(program.Send("1\n9\n")) << program.Problem();
-    ASSERT_TRUE(program.Finish()) << program.Problem();
+    ASSERT_TRUE(ReaderLeftAfterTheFirstMenu(program));
     EXPECT_EQ(program.Signal(), SIGPIPE);
     EXPECT_EQ(program.Err(), "");
 }
@@ -79,10 +79,7 @@ TEST(FailedOutputMidRun, EndsBySigpipeWhenItIsNotIgnored) {
 // Into a regular file every byte arrives, and the run ends with status 0.
 TEST(OutputToFile, WritesTheSameBytesAndEndsWithZero) {
     Program program(Program::Connection::OutputFile);
-    ASSERT_TRUE(program.Started()) << program.Problem();
-    ASSERT_TRUE(program.Send("1 2 9")) << program.Problem();
-    program.CloseInput();
-    ASSERT_TRUE(program.Finish()) << program.Problem();
+    ASSERT_TRUE(RanToEnd(program, "1 2 9"));
     EXPECT_EQ(program.Out(), expected::Transcript("MQMOM"));
     EXPECT_EQ(program.Err(), "");
     EXPECT_EQ(program.ExitCode(), 0);

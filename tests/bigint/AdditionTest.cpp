@@ -5,13 +5,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::BinaryCase;
-using testsupport::CapturedOutput;
-using testsupport::CaseName;
-using testsupport::ExpectQuietResult;
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
@@ -41,9 +35,7 @@ TEST_P(Sum, DigitByDigitOperandsKept) {
     ExpectQuietResult(GetParam(), [](BigInt& u, BigInt& v) { return u.Add(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sum, testing::ValuesIn(kSums), [](const testing::TestParamInfo<BinaryCase>& info) {
-    return CaseName(info.param.u, "plus", info.param.v);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Sum, testing::ValuesIn(kSums), JoinedBy{"plus"});
 
 TEST(Add, ClearsOnlyTheShorterOperandUpToTheLongerLength) {
     BigInt u("1");
@@ -81,12 +73,7 @@ TEST_P(Difference, SubtractsAndTrimsWithoutReport) {
     ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Sub(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         Difference,
-                         testing::ValuesIn(kDifferences),
-                         [](const testing::TestParamInfo<BinaryCase>& info) {
-                             return CaseName(info.param.u, "minus", info.param.v);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Difference, testing::ValuesIn(kDifferences), JoinedBy{"minus"});
 
 TEST(Sub, SmallerLeftOperandIsReportedAndWrapsWithinItsLength) {
     const BinaryCase cases[] = {

@@ -52,6 +52,17 @@ std::string NamePart(std::string_view form);
 // NamePart of the operands joined by `operation`: "999_plus_1".
 std::string CaseName(std::string_view u, std::string_view operation, std::string_view v);
 
+// Names the cases of a table with the fields u and v for
+// INSTANTIATE_TEST_SUITE_P: JoinedBy{"plus"} names {"999", "1", ...} 999_plus_1.
+struct JoinedBy {
+    const char* operation;
+
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+        return CaseName(info.param.u, operation, info.param.v);
+    }
+};
+
 // `count` copies of `digit`, for values at the capacity.
 inline std::string Repeated(char digit, int count) { return std::string(static_cast<size_t>(count), digit); }
 

@@ -6,22 +6,20 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
 struct OrderCase {
-    std::string left;  // stored forms from the top; "" is zero of length 0
-    std::string right;
+    std::string u;  // stored forms from the top; "" is zero of length 0
+    std::string v;
     bool less;
     bool equal;
     bool lessEqual;
 };
 
 std::ostream& operator<<(std::ostream& out, const OrderCase& c) {
-    return out << '"' << c.left << "\" vs \"" << c.right << '"';
+    return out << '"' << c.u << "\" vs \"" << c.v << '"';
 }
 
 // Length decides before digits, so forms with leading zero positions order
@@ -55,21 +53,16 @@ class Order : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(Order, FollowsLengthThenDigits) {
     const OrderCase& c = GetParam();
-    const BigInt left = FromShown(c.left);
-    const BigInt right = FromShown(c.right);
+    const BigInt left = FromShown(c.u);
+    const BigInt right = FromShown(c.v);
     EXPECT_EQ(left.IsLess(right), c.less);
     EXPECT_EQ(left.IsEqual(right), c.equal);
     EXPECT_EQ(left.IsLessEqual(right), c.lessEqual);
-    EXPECT_EQ(Shown(left), c.left);
-    EXPECT_EQ(Shown(right), c.right);
+    EXPECT_EQ(Shown(left), c.u);
+    EXPECT_EQ(Shown(right), c.v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms,
-                         Order,
-                         testing::ValuesIn(kOrderCases),
-                         [](const testing::TestParamInfo<OrderCase>& info) {
-                             return testsupport::CaseName(info.param.left, "vs", info.param.right);
-                         });
+INSTANTIATE_TEST_SUITE_P(Forms, Order, testing::ValuesIn(kOrderCases), JoinedBy{"vs"});
 
 TEST(Order, EqualValuesAtEveryLength) {
     for (int n = 0; n <= BigInt::MaxDigits; ++n) {

@@ -6,11 +6,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::CapturedOutput;
-using testsupport::CleanAboveLength;
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
@@ -82,12 +78,7 @@ TEST_P(Division, NormalisedQuotientAndRemainder) {
     EXPECT_EQ(Shown(v), c.v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         Division,
-                         testing::ValuesIn(kDivisions),
-                         [](const testing::TestParamInfo<DivisionCase>& info) {
-                             return testsupport::CaseName(info.param.u, "by", info.param.v);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Division, testing::ValuesIn(kDivisions), JoinedBy{"by"});
 
 TEST(Division, OneObjectOnBothSides) {
     const BigInt u(("4" + Repeated('7', 99)).c_str());

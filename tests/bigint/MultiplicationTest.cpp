@@ -5,14 +5,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::BinaryCase;
-using testsupport::CapturedOutput;
-using testsupport::CaseName;
-using testsupport::CleanAboveLength;
-using testsupport::ExpectQuietResult;
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
@@ -84,12 +77,7 @@ TEST_P(Product, KeepsOperandsAndZeroPositions) {
     ExpectQuietResult(GetParam(), [](const BigInt& u, const BigInt& v) { return u.Times(v); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         Product,
-                         testing::ValuesIn(kProducts),
-                         [](const testing::TestParamInfo<BinaryCase>& info) {
-                             return CaseName(info.param.u, "times", info.param.v);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Product, testing::ValuesIn(kProducts), JoinedBy{"times"});
 
 TEST(Times, OneObjectOnBothSidesSquares) {
     const BigInt u("18817");

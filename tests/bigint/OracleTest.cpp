@@ -8,9 +8,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::CapturedOutput;
-using testsupport::Shown;
-using testsupport::ValueOf;
+using namespace testsupport;
 
 namespace {
 

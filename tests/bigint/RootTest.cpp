@@ -5,11 +5,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::CapturedOutput;
-using testsupport::CleanAboveLength;
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
@@ -93,7 +89,7 @@ TEST_P(Root, IsTheSmallestValueWhoseSquareIsNotLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Root, testing::ValuesIn(kRoots), [](const testing::TestParamInfo<UnaryCase>& info) {
-    return testsupport::NamePart(info.param.first);
+    return NamePart(info.param.first);
 });
 
 }  // namespace

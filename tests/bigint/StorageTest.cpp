@@ -6,11 +6,7 @@
 #include "BigInt.h"
 #include "Cases.h"
 
-using testsupport::CapturedOutput;
-using testsupport::CleanAboveLength;
-using testsupport::FromShown;
-using testsupport::Repeated;
-using testsupport::Shown;
+using namespace testsupport;
 
 namespace {
 
@@ -56,9 +52,7 @@ TEST_P(TextConstruction, SetTextReplacesTheWholeValue) {
 INSTANTIATE_TEST_SUITE_P(Texts,
                          TextConstruction,
                          testing::ValuesIn(kTextCases),
-                         [](const testing::TestParamInfo<TextCase>& info) {
-                             return testsupport::NamePart(info.param.text);
-                         });
+                         [](const testing::TestParamInfo<TextCase>& info) { return NamePart(info.param.text); });
 
 TEST(Copy, ConstructorCopiesOnlyTheUsedPositions) {
     BigInt source("123");

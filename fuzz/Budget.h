@@ -4,8 +4,9 @@
 // the rest, so each input gets a budget of work; a step that would run over it
 // is skipped (its bytes are still read, so the decoding stays aligned).
 //
-// A root of more than about 26 positions costs more than the whole budget (up
-// to 200 ms at 100 positions under the sanitizers). To keep those reachable,
+// A root of more than about 26 positions costs more than the whole budget of
+// 3 ms (about 20 ms at 50 positions, 60 ms at 100, under the sanitizers and on
+// an idle core). To keep those reachable,
 // one input in eight, chosen by a hash of its bytes, may run one step over the
 // budget, which then ends it. The hash changes with every mutation, so the
 // inputs that hold a long root stay slow only an eighth of the times they run.

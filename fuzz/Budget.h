@@ -5,11 +5,11 @@
 // is skipped (its bytes are still read, so the decoding stays aligned).
 //
 // A root of more than about 26 positions costs more than the whole budget of
-// 3 ms (about 20 ms at 50 positions, 60 ms at 100, under the sanitizers and on
-// an idle core). To keep those reachable,
-// one input in eight, chosen by a hash of its bytes, may run one step over the
-// budget, which then ends it. The hash changes with every mutation, so the
-// inputs that hold a long root stay slow only an eighth of the times they run.
+// 3 ms (about 20 ms at 50 positions and 60 ms at 100, under the sanitizers on
+// an idle core). To keep those reachable, one input in eight, chosen by a hash
+// of its bytes, may run one step over the budget, which then ends it. The hash
+// changes with every mutation, so an input that holds a long root is slow only
+// in about an eighth of its mutants.
 
 #include <cstddef>
 #include <cstdint>

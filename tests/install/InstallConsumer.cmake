@@ -20,12 +20,17 @@ run_checked("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
 set(package_dir ${prefix}/${LIBDIR}/cmake/bigint)
 foreach(f
     ${BINDIR}/polydemo
+    ${MANDIR}/man1/polydemo.1.gz
+    ${DATAROOTDIR}/doc/polydemo/copyright
+    ${DATAROOTDIR}/doc/polydemo/changelog.gz
     ${LIBDIR}/libbigint.a
     ${INCLUDEDIR}/bigint/BigInt.h
     ${LIBDIR}/cmake/bigint/bigintConfig.cmake
     ${LIBDIR}/cmake/bigint/bigintConfigVersion.cmake
     ${LIBDIR}/cmake/bigint/bigintTargets.cmake
-    ${LIBDIR}/pkgconfig/bigint.pc)
+    ${LIBDIR}/pkgconfig/bigint.pc
+    ${DATAROOTDIR}/doc/libbigint-dev/copyright
+    ${DATAROOTDIR}/doc/libbigint-dev/changelog.gz)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -20,15 +20,25 @@ run_checked("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
 set(package_dir ${prefix}/${LIBDIR}/cmake/bigint)
 foreach(f
     ${BINDIR}/polydemo
+    ${MANDIR}/man1/polydemo.1.gz
+    ${DATAROOTDIR}/doc/polydemo/copyright
+    ${DATAROOTDIR}/doc/polydemo/changelog.gz
     ${LIBDIR}/libbigint.a
-    ${INCLUDEDIR}/BigInt.h
+    ${INCLUDEDIR}/bigint/BigInt.h
     ${LIBDIR}/cmake/bigint/bigintConfig.cmake
     ${LIBDIR}/cmake/bigint/bigintConfigVersion.cmake
-    ${LIBDIR}/cmake/bigint/bigintTargets.cmake)
+    ${LIBDIR}/cmake/bigint/bigintTargets.cmake
+    ${LIBDIR}/pkgconfig/bigint.pc
+    ${DATAROOTDIR}/doc/libbigint-dev/copyright
+    ${DATAROOTDIR}/doc/libbigint-dev/changelog.gz)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+# The header lives in its own folder, not loose among other packages' headers.
+if(EXISTS ${prefix}/${INCLUDEDIR}/BigInt.h)
+  message(FATAL_ERROR "BigInt.h installed loose in ${INCLUDEDIR}/")
+endif()
 
 # The exported targets name nothing of this build: not the warning set (a
 # target no consumer has) and no path into the source or build tree.
@@ -83,16 +93,38 @@ run_checked("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 
 execute_process(COMMAND ${consumer_build}/bigint_consumer
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-string(CONCAT expected
-  "a*b: 121932631137021795226185032733622923332237463801111263526900\n"
-  "b/a: 8\n"
-  "b%a: 9000000000900000000090\n"
-  "2^100: 1267650600228229401496703205376\n"
-  "sqrt(10^49): 3162277660168379331998894\n")
+file(READ ${CONSUMER_SOURCE_DIR}/expected-output expected)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
   message(FATAL_ERROR "consumer: status ${rc}\nstdout:\n[${out}]\nexpected:\n[${expected}]\n"
     "stderr:\n[${err}]")
 endif()
+
+# --- bigint.pc, read where this install put it --------------------------------
+# The prefix was given only now, at install time: the file must still name
+# this prefix's folders, and the version of the build.
+set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
+unset(ENV{PKG_CONFIG_PATH})
+execute_process(COMMAND ${PKG_CONFIG} --modversion bigint
+  RESULT_VARIABLE rc OUTPUT_VARIABLE pc_version ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0 OR NOT pc_version STREQUAL VERSION)
+  message(FATAL_ERROR "pkg-config --modversion bigint: status ${rc}, [${pc_version}], expected ${VERSION}\n${err}")
+endif()
+# Each folder that bigint.pc names is the installed one: pkg-config OPTION
+# must print FLAG followed by a path to the folder DIR.
+function(check_pkg_config_dir option flag dir)
+  execute_process(COMMAND ${PKG_CONFIG} ${option} bigint
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^${flag}([^ ]+)$")
+    message(FATAL_ERROR "pkg-config ${option} bigint: status ${rc}, [${out}]\n${err}")
+  endif()
+  file(REAL_PATH ${CMAKE_MATCH_1} named)
+  file(REAL_PATH ${dir} installed)
+  if(NOT named STREQUAL installed)
+    message(FATAL_ERROR "pkg-config ${option} bigint names ${named}, not ${installed}")
+  endif()
+endfunction()
+check_pkg_config_dir(--cflags-only-I -I ${prefix}/${INCLUDEDIR}/bigint)
+check_pkg_config_dir(--libs-only-L -L ${prefix}/${LIBDIR})
 
 # The version file refuses a later major version.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE_DIR} -B ${WORK_DIR}/consumer-next

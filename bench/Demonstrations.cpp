@@ -60,7 +60,7 @@ void OcticGmp() {
 
 // Registers "<name>/BigInt", the program's own demonstration, and
 // "<name>/GMP", its twin; both write into the same kind of capture.
-void RegisterDemonstration(const std::string& name, void (*demo)(), void (*twin)(), std::string expected) {
+void RegisterDemonstration(const std::string& name, void (*demo)(), void (*twin)(), const std::string& expected) {
     for (const auto& [kind, run] : {std::pair{"/BigInt", demo}, std::pair{"/GMP", twin}}) {
         Register(name + kind, [run = run, expected](benchmark::State& state) {
             testsupport::OutputCapture capture;

@@ -9,8 +9,8 @@
 namespace {
 
 // A digit times a digit plus a carry of at most 8: at most 89. The lookup
-// saves 19.8% of the program's own cost (bench/instructions: 204,394 against
-// 244,936 without it).
+// saves 40,542 instructions, 19.7% of the program's own cost as
+// bench/instructions counts it.
 constexpr auto kProductColumns = bigint_internal::ColumnTable<90>();
 
 }  // namespace
@@ -20,13 +20,13 @@ void BigInt::Mult(int32_t d) {
         std::puts("Fehler: negative Zahl in Modul Mult");
         return;
     }
-    // Times meets the digit 1 in most factors: returning at once saves 2.1%
-    // of the program's own cost (208,592 without it).
+    // A product by 1 changes nothing; returning at once saves 4,198
+    // instructions, 2.0% of the program's own cost.
     if (d == 1) {
         return;
     }
     int32_t carry = 0;
-    // Saves 5.3% of the program's own cost (215,227 without it).
+    // Saves 10,833 instructions, 5.3% of the program's own cost.
 #pragma GCC unroll 4
     for (int32_t i = 0; i < length; ++i) {
         const int32_t column = digits[i] * d + carry;
@@ -44,8 +44,8 @@ BigInt BigInt::Times(const BigInt& other) const {
     // The running sum alternates between two objects, so that each partial
     // sum is written once instead of being built and then copied. A newer sum
     // is never shorter than an older one, so the object it is written into
-    // holds 0 above the new length, as AddInto needs. Saves 22.7% of the
-    // program's own cost (bench/instructions: 250,871 without it).
+    // holds 0 above the new length, as AddInto needs. Saves 46,477
+    // instructions, 22.6% of the program's own cost (bench/instructions).
     BigInt summe("0");
     BigInt next("0");
     BigInt* sum = &summe;

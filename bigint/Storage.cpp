@@ -78,8 +78,8 @@ void BigInt::ShiftLeft() {
 }
 
 // The digits are gathered first so that a line costs two writes, not one
-// printf per digit: that saves 47.0% of the program's own cost
-// (bench/instructions: 204,394 against 300,507 with a printf per digit).
+// printf per digit: that saves 96,113 instructions, 46.7% of the program's
+// own cost as bench/instructions counts it.
 void BigInt::Print(const char* label) const {
     char line[MaxDigits + 3] = {':', ' '};
     int32_t n = 2;

@@ -1,0 +1,54 @@
+# shellcheck shell=bash
+# What the bench scripts share; source it from the project root.
+
+# The commit the figures come from, "+changes" when the tree differs from it.
+commit_label() {
+  echo "$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- || echo "+changes")"
+}
+
+# check_runs VALUE: the number of runs per program, a positive whole number.
+check_runs() {
+  case "$1" in
+    '' | *[!0-9]* | 0) echo "$0: RUNS must be a positive whole number, not '$1'" >&2; exit 2 ;;
+  esac
+}
+
+# timed JSON RUNS HYPERFINE-ARGS...: exactly RUNS runs of each command, without
+# a shell, medians and all into JSON. hyperfine's own report stays out of the
+# output unless it fails or warns; its note on statistical outliers (other
+# work on the machine) is passed on in one line, since the medians the tables
+# use are robust to them.
+timed() {
+  local json=$1 runs=$2
+  shift 2
+  local log
+  log=$(mktemp)
+  if ! hyperfine -N --style basic --warmup 20 --runs "$runs" --export-json "$json" "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "$0: hyperfine failed (above)" >&2
+    exit 1
+  fi
+  if grep -i "warning" "$log" | grep -v -q "Statistical outliers"; then
+    cat "$log" >&2
+    echo "$0: hyperfine warned (above); the figures are not to be trusted" >&2
+    exit 1
+  fi
+  if grep -q "Statistical outliers" "$log"; then
+    echo "(hyperfine saw statistical outliers, other work on the machine; the medians are robust to them)"
+  fi
+  rm -f "$log"
+}
+
+# counted PROGRAM INPUT OUTPUT: the instructions of one run of PROGRAM on INPUT
+# under callgrind, which repeats them exactly for the same binary, input and
+# environment; what the program writes goes to OUTPUT.
+counted() {
+  local log
+  log=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$1" <"$2" >"$3"
+  local total
+  total=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log")
+  [ -n "$total" ] || { cat "$log" >&2; echo "$0: no count from callgrind for $1" >&2; exit 1; }
+  rm -f "$log"
+  echo "$total"
+}

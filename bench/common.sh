@@ -15,26 +15,27 @@ check_runs() {
 
 # timed JSON RUNS HYPERFINE-ARGS...: exactly RUNS runs of each command, without
 # a shell, medians and all into JSON. hyperfine's own report stays out of the
-# output unless it fails or warns; its note on statistical outliers (other
-# work on the machine) is passed on in one line, since the medians the tables
-# use are robust to them.
+# output unless it fails or warns of something that makes the figures wrong;
+# its notes on single slow runs (statistical outliers, a slow first run: other
+# work on the machine) are passed on in one line, since the medians that the
+# tables use are robust to them.
 timed() {
   local json=$1 runs=$2
   shift 2
-  local log
+  local log slow_runs='Statistical outliers|first benchmarking run for this command was significantly slower'
   log=$(mktemp)
   if ! hyperfine -N --style basic --warmup 20 --runs "$runs" --export-json "$json" "$@" >"$log" 2>&1; then
     cat "$log" >&2
     echo "$0: hyperfine failed (above)" >&2
     exit 1
   fi
-  if grep -i "warning" "$log" | grep -v -q "Statistical outliers"; then
+  if grep -i "warning" "$log" | grep -v -q -E "$slow_runs"; then
     cat "$log" >&2
     echo "$0: hyperfine warned (above); the figures are not to be trusted" >&2
     exit 1
   fi
-  if grep -q "Statistical outliers" "$log"; then
-    echo "(hyperfine saw statistical outliers, other work on the machine; the medians are robust to them)"
+  if grep -q -E "$slow_runs" "$log"; then
+    echo "(hyperfine saw single slow runs, other work on the machine; the medians are robust to them)"
   fi
   rm -f "$log"
 }

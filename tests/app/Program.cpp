@@ -78,6 +78,9 @@ Program::Program(Connection connection) {
         outFile_ = mkostemp(name, O_CLOEXEC);
         if (outFile_ < 0) {
             problem_ = Failed("mkostemp");
+            for (int* fd : {&in[0], &in[1], &out[0], &out[1], &err[0], &err[1]}) {
+                CloseFd(*fd);
+            }
             return;
         }
         unlink(name);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // 83521y^8 + 578x^2y^4 - 2x^4 + 2x^6 - x^8 at x = 9478657, y = 2298912.
 //
 // BigInt is unsigned, so the two sides are formed apart, the negative terms
@@ -6,7 +9,7 @@
 // polynomial's value negated, 179689877047297, printed without a sign.
 #include <cstdio>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Demos.h"
 
 void DemoOctic() {

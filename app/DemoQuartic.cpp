@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // 9x^4 - y^4 + 2y^2 at x = 10864, y = 18817.
 //
 // BigInt is unsigned, so the value is formed as (9x^4 + 2y^2) - y^4: the
@@ -5,7 +8,7 @@
 // chain of Times from its coefficient (or base) to the right.
 #include <cstdio>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Demos.h"
 
 void DemoQuartic() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The two demonstrations of the menu. Each evaluates a polynomial exactly with

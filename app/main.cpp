@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The menu loop: show the menu, read one answer, run the chosen demonstration,
 // until the answer 9.
 //

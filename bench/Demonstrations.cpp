@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Both demonstrations as the program runs them, their lines written into
 // memory (testsupport::OutputCapture) instead of a terminal, each beside a
 // twin that computes the same values with GMP and writes the same lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The operations first, then the demonstrations end to end, each BigInt case
 // beside its GMP twin.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Every BigInt operation beside the same computation with GMP, on the same
 // operands, at two kinds of size: those the demonstrations meet (7-digit
 // factors, values up to 56 digits) and the capacity (products of 50 digits,
@@ -14,7 +17,7 @@
 
 #include <string>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Registry.h"
 #include "StoredValue.h"
 

@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The polydemo authors
+# SPDX-License-Identifier: MIT
+
 # What the bench scripts share; source it from the project root.
 
 # The commit the figures come from, "+changes" when the tree differs from it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // feed FILE PROGRAM [ARG ...]: runs PROGRAM with FILE as its standard input.
 // bench/compare times whole runs with hyperfine without a shell in between
 // (a shell's start would dwarf a run of about a millisecond), and every

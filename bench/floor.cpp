@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The floor of a polydemo run: polydemo's own menu loop (main.cpp, compiled
 // and linked alike) with demonstrations that write their lines as fixed text,
 // one puts per line, so that it writes exactly the bytes that polydemo writes

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The polydemo authors
+# SPDX-License-Identifier: MIT
+
 """The two evaluations of polydemo, for timing beside it: both values."""
 x, y = 10864, 18817
 print(9 * x**4 - y**4 + 2 * y**2)

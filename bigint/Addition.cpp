@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Addition and subtraction by the school method, position 0 first.
 #include <cstdio>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Internal.h"
 
 namespace {

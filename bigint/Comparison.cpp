@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Order tests on the stored form: the length decides first, the digits only
 // between values of equal length.
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 bool BigInt::IsLess(const BigInt& other) const {
     if (length != other.length) {

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Increment, and long division by repeated subtraction of shifted multiples
 // of the argument; no quotient digit is estimated.
 #include <cstdio>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 namespace {
 

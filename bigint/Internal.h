@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the operations share beyond the public class: the column lookup of
@@ -7,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 namespace bigint_internal {
 

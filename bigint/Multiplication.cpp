@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Products by the school method: one partial product per digit of the right
 // operand, shifted into place and added to a running sum.
 #include <cstdio>
 #include <utility>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Internal.h"
 
 namespace {

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Halving, and the integer square root by bisection.
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 BigInt BigInt::Half() const {
     BigInt ret("0");

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Construction, copying, the storage helpers and printing.
 #include <cstdio>
 #include <cstring>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 // SetText sets every position.
 BigInt::BigInt(const char* text) : length(0) { SetText(text); }

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The polydemo authors
+# SPDX-License-Identifier: MIT
+
 # The documents that go with an installed polydemo, and the two Debian
 # packages made from the install components (cmake --workflow --preset
 # package, or cpack in a build configured like it):
@@ -107,8 +110,8 @@ printing, comparison, addition, subtraction, multiplication, increment,
 division, remainder, halving and the integer square root, all by the school
 method on decimal digits.
 .
-This package holds the static library, its header BigInt.h in
-/usr/include/bigint, the CMake package (find_package(bigint CONFIG), target
+This package holds the static library, its header <bigint/BigInt.h> in
+/usr/include, the CMake package (find_package(bigint CONFIG), target
 bigint::bigint) and the pkg-config file bigint.pc.")
 
 # Checks that cpack makes before it packs (cmake/PackagingChecks.cmake).

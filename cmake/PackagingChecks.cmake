@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The polydemo authors
+# SPDX-License-Identifier: MIT
+
 # Read by cpack before it packs (CPACK_PROJECT_CONFIG_FILE). It refuses a
 # Debian package that would be wrong rather than build it quietly.
 if(CPACK_GENERATOR STREQUAL "DEB")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The steps for the arithmetic: in-place Mult and Increment, Half, Sqrt, and
 // the operations of two operands.
 #include <gmpxx.h>

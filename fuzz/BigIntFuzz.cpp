@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Differential fuzz target for BigInt: each input is a short program over four
 // registers (its encoding is described in Decoder.h), run and checked step by
 // step by Program against the model in Model.h.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Products, divisions and square roots of many positions cost far more than
@@ -14,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Decoder.h"
 
 namespace fuzz {

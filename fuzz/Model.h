@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What each operation must give, stated in terms of numbers and lengths and
@@ -11,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 namespace fuzz::model {
 

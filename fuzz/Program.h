@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Runs one decoded input over four BigInt registers. After every step it
@@ -14,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Budget.h"
 #include "Decoder.h"
 #include "Model.h"

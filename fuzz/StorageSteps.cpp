@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The steps for construction, copying, the storage operations, printing and
 // comparison.
 #include <gmpxx.h>

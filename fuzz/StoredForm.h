@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the fuzz target reads from a BigInt's fields beyond its value: every
@@ -8,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 namespace fuzz {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The menu driven through pipes: every byte of stdout, an empty stderr and the
 // exit status, for whole inputs given at once and then closed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Output that cannot be written must not pass for a successful run: polydemo
 // then says why on standard error, reads no more answers and ends with
 // status 1. Output that is written ends as always.

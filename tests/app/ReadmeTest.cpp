@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The screens that README.md shows are what the program writes: each block
 // after a line "<!-- screen of the answers A B ... -->" must stand, byte for
 // byte, in the screen of a session that gives those answers, where the

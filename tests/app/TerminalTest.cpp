@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // The menu at a console: polydemo on a pseudo-terminal, answered as a person
 // would, one key and Enter after the prompt has appeared.
 

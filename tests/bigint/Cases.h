@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The case tables' shared pieces: a binary case, the check that a result is
@@ -9,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "OutputCapture.h"
 #include "StoredValue.h"
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Cases.h"
 
 using namespace testsupport;

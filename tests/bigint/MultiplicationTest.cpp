@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Cases.h"
 
 using namespace testsupport;

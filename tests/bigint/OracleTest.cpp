@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Random normalised operands of every length against GMP as the reference.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -5,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 #include "Cases.h"
 
 using namespace testsupport;

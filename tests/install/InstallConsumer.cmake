@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The polydemo authors
+# SPDX-License-Identifier: MIT
+
 # Run by CTest with cmake -P; every variable comes from tests/install/CMakeLists.txt.
 cmake_minimum_required(VERSION 3.25)
 
@@ -123,7 +126,7 @@ function(check_pkg_config_dir option flag dir)
     message(FATAL_ERROR "pkg-config ${option} bigint names ${named}, not ${installed}")
   endif()
 endfunction()
-check_pkg_config_dir(--cflags-only-I -I ${prefix}/${INCLUDEDIR}/bigint)
+check_pkg_config_dir(--cflags-only-I -I ${prefix}/${INCLUDEDIR})
 check_pkg_config_dir(--libs-only-L -L ${prefix}/${LIBDIR})
 
 # The version file refuses a later major version.

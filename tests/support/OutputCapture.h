@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Captures what the code under test writes through stdio's standard output

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A BigInt as text and as a GMP integer, read from its fields alone, so that
@@ -8,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 namespace testsupport {
 

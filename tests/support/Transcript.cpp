@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // polydemo_transcript PARTS: writes to standard output the bytes polydemo
 // must write, part by part (M a menu pass, Q the quartic demonstration, O the
 // octic one), so that scripts can compare a run of an installed or packaged

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
 // Arithmetic beyond 64 bits through the installed header and library: a
 // product of two 30-digit values, their quotient and remainder, 2^100 by
 // doubling and the square root of 10^49.
-#include "BigInt.h"
+#include <bigint/BigInt.h>
 
 int main() {
     const BigInt a("123456789012345678901234567890");

@@ -3,11 +3,36 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // BigInt: an unsigned decimal integer of at most MaxDigits (100) digits, stored
 // inside the object, one decimal digit per element, least significant first.
 // It never touches the free store; values live on the stack and are copied whole.
+//
+// Example, a whole program; each line that writes has the line it writes as
+// its comment:
+//
+//     #include <bigint/BigInt.h>
+//
+//     int main() {
+//         BigInt x("123456789012345678901234567890");
+//         BigInt y("987654321");
+//         x.Add(y).Print("x+y");    // x+y: 123456789012345678902222222211
+//         x.Times(y).Print("x*y");  // x*y: 121932631124828532112482853211126352690
+//         x.Div(y).Print("x/y");    // x/y: 124999998873437499901
+//     }
+//
+// Values are built from decimal text; every operation is a member called on
+// the left operand and returns a new value. Print writes its label, ": ", the
+// digits and a newline to standard output, so a label that ends in ": " shows
+// the colon twice. Add takes its operand by non-const reference, since it may
+// write zeros above the shorter operand's length (which changes no value).
+//
+// Texts and labels are NUL-terminated strings and never null. An integer or
+// nullptr where a text or label belongs does not compile: BigInt(0) is not
+// zero, BigInt("0") is.
 //
 // Stored form. `digits[p]` is the digit of weight 10^p; `length` counts the
 // positions in use; positions from `length` to 99 hold 0. A value is
@@ -54,6 +79,10 @@ public:
     // The empty text is zero of length 1. Only the rightmost 100 characters of
     // a longer text count.
     BigInt(const char* text);  // NOLINT(google-explicit-constructor): a number from its text
+    // 0, NULL and nullptr would otherwise pass as a null text and crash.
+    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    BigInt(Integer) = delete;
+    BigInt(std::nullptr_t) = delete;
     // Copies the used positions; the copy holds 0 above its length.
     BigInt(const BigInt& other);
     // Copies all 100 positions and the length, whatever lies above the length.
@@ -62,6 +91,9 @@ public:
 
     // Replaces the value from text, as the text constructor does.
     void SetText(const char* text);
+    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    void SetText(Integer) = delete;
+    void SetText(std::nullptr_t) = delete;
     // Sets positions `length` to end - 1 (at most 99) to 0; `length` stays.
     void ClearAbove(int32_t end);
     // One more than the highest used position holding a non-zero digit; 0 if none.
@@ -73,6 +105,9 @@ public:
     void ShiftLeft();
     // Writes `label`, ": ", every used position from the top, and a newline.
     void Print(const char* label) const;
+    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    void Print(Integer) const = delete;
+    void Print(std::nullptr_t) const = delete;
 
     // --- Comparison (by length first, then digit by digit from the top) -------
 

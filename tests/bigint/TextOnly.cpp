@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The polydemo authors
+// SPDX-License-Identifier: MIT
+
+// Where BigInt expects a text or a label, an integer or a null pointer must
+// not compile: 0 converts to a null `const char*`, which the text constructor,
+// SetText and Print would read and crash on. The normal build compiles this
+// file as it stands, with the texts that must be accepted; the test
+// `bigint.refuses.CASE` compiles it once more with -DREFUSE_CASE and expects
+// the compiler to refuse the one line of that case (tests/bigint/CMakeLists.txt).
+#include <cstddef>
+
+#include <bigint/BigInt.h>
+
+// A text literal and a `const char*` variable are texts.
+int32_t AcceptedTexts() {
+    const char* text = "123";
+    BigInt a("0");
+    BigInt b = "42";
+    BigInt c(text);
+    a.SetText(text);
+    c.SetText("7");
+    const BigInt d = b.Times(a).Times("2");
+    return d.length + c.length;
+}
+
+#if defined(REFUSE_INT_ZERO)
+BigInt refused(0);
+#elif defined(REFUSE_LONG_ZERO)
+BigInt refused(0L);
+#elif defined(REFUSE_UNSIGNED_ZERO)
+BigInt refused(0U);
+#elif defined(REFUSE_NULL)
+BigInt refused(NULL);
+#elif defined(REFUSE_COPY_INIT_ZERO)
+BigInt refused = 0;
+#elif defined(REFUSE_NULLPTR)
+BigInt refused(nullptr);
+#elif defined(REFUSE_TIMES_ZERO)
+BigInt refused = BigInt("5").Times(0);
+#elif defined(REFUSE_TIMES_NULLPTR)
+BigInt refused = BigInt("5").Times(nullptr);
+#elif defined(REFUSE_SET_TEXT_ZERO)
+void Refused(BigInt& x) { x.SetText(0); }
+#elif defined(REFUSE_SET_TEXT_NULLPTR)
+void Refused(BigInt& x) { x.SetText(nullptr); }
+#elif defined(REFUSE_PRINT_ZERO)
+void Refused(const BigInt& x) { x.Print(0); }
+#elif defined(REFUSE_PRINT_NULL)
+void Refused(const BigInt& x) { x.Print(NULL); }
+#endif

@@ -10,8 +10,10 @@
 // std::cin stays tied to std::cout, so the prompt is flushed before each read.
 //
 // Output that cannot be written (a full disk, a closed descriptor, a reader
-// that has gone while SIGPIPE is ignored) ends the program with status 1 and
-// one line on standard error, instead of a run that looks successful.
+// that has gone while SIGPIPE is ignored) and input that cannot be read (a
+// directory, a closed descriptor, an I/O error) end the program with status 1
+// and one line on standard error, instead of a run that looks successful. The
+// end of input is no error: the program ends as after the answer 9.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,19 @@ bool AusgabeGeschrieben() {
     }
     const int fehler = errno;
     std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n", std::strerror(fehler));
+    return false;
+}
+
+// After an extraction found no answer: true at the end of input; false, with
+// the reason on standard error, when standard input could not be read. The
+// synchronised std::cin reads through stdio, whose error indicator tells the
+// two apart, and errno still holds the cause of the failed read.
+bool EingabeZuEnde() {
+    if (std::ferror(stdin) == 0) {
+        return true;
+    }
+    const int fehler = errno;
+    std::fprintf(stderr, "Fehler beim Lesen der Eingabe: %s\n", std::strerror(fehler));
     return false;
 }
 
@@ -54,11 +69,10 @@ int main() {
             return 1;
         }
         // Extraction skips white space and leaves the rest of the line for the
-        // next passes. At end of input, or when the read fails, no answer can
-        // ever come again: end as after the answer 9 instead of showing the
-        // menu forever.
+        // next passes. At end of input no answer can ever come again: end as
+        // after the answer 9 instead of showing the menu forever.
         if (!(std::cin >> cWahl)) {
-            return 0;
+            return EingabeZuEnde() ? 0 : 1;
         }
 
         // Anything but a digit leaves the previous choice and runs nothing.

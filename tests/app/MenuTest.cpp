@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ExpectedOutput.h"
@@ -105,14 +107,24 @@ INSTANTIATE_TEST_SUITE_P(Answers,
 
 // No input stream at all, or one whose reads fail (a directory), is like end
 // of input: one menu, then the exit status of the answer 9.
-TEST(MenuWithoutUsableInput, EndsAfterOneMenu) {
-    for (const auto connection : {Program::Connection::ClosedInput, Program::Connection::UnreadableInput}) {
-        SCOPED_TRACE(connection == Program::Connection::ClosedInput ? "stdin closed" : "stdin a directory");
-        Program program(connection);
+// Input that cannot be read is not the end of input: after the one menu the
+// program names the cause on stderr, as the write error does, and ends with 1.
+TEST(MenuWithoutUsableInput, ReadErrorReportedWithStatusOne) {
+    const struct {
+        Program::Connection connection;
+        const char* what;
+        int error;
+    } cases[] = {
+        {Program::Connection::ClosedInput, "stdin closed", EBADF},
+        {Program::Connection::UnreadableInput, "stdin a directory", EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program program(c.connection);
         ASSERT_TRUE(RanToEnd(program));
         EXPECT_EQ(program.Out(), expected::Menu());
-        EXPECT_EQ(program.Err(), "");
-        EXPECT_EQ(program.ExitCode(), 0);
+        EXPECT_EQ(program.Err(), std::string("Fehler beim Lesen der Eingabe: ") + std::strerror(c.error) + "\n");
+        EXPECT_EQ(program.ExitCode(), 1);
     }
 }
 

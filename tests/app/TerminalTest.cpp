@@ -44,4 +44,20 @@ TEST(MenuOnTerminal, PromptsBeforeWaitingRunsOneAndEndsOnNine) {
     EXPECT_EQ(program.ExitCode(), 0);
 }
 
+// Ctrl-D at the prompt is the end of input at a console, not a read error:
+// the program ends with status 0 and writes nothing more, on stderr neither
+// (which shares the terminal).
+TEST(MenuOnTerminal, CtrlDAtThePromptEndsWithStatusZero) {
+    Program program(Program::Connection::Terminal);
+    ASSERT_TRUE(program.Started()) << program.Problem();
+    const std::string screen = OnTerminal(expected::Menu());
+    ASSERT_TRUE(program.ReadAtLeast(screen.size())) << program.Problem() << "\nscreen:\n" << program.Out();
+    EXPECT_TRUE(program.WaitsForInput(300ms)) << program.Out();
+
+    ASSERT_TRUE(program.Send("\x04")) << program.Problem();
+    ASSERT_TRUE(program.Finish()) << program.Problem() << "\nscreen:\n" << program.Out();
+    EXPECT_EQ(program.Out(), screen);
+    EXPECT_EQ(program.ExitCode(), 0);
+}
+
 }  // namespace

@@ -15,27 +15,32 @@
 
 set(POLYDEMO_PACKAGE_MAINTAINER "polydemo developers <polydemo@example.org>" CACHE STRING
   "Maintainer of the Debian packages, as \"Name <address>\"")
+# A cache setting keeps its value in later runs that do not give it, so say
+# which maintainer the packages will name.
+message(STATUS "Debian packages: maintainer ${POLYDEMO_PACKAGE_MAINTAINER} (POLYDEMO_PACKAGE_MAINTAINER)")
 
 set(polydemo_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(polydemo_documents_dir ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${polydemo_documents_dir})
 
 # The changelog records each version; its newest entry must be the version
-# being built, or the packages would describe another release.
-file(STRINGS ${polydemo_packaging_dir}/changelog polydemo_changelog_head LIMIT_COUNT 1)
+# being built, or the packages would describe another release. That entry is
+# signed by the maintainer setting, the same one the control files name.
+file(STRINGS ${polydemo_packaging_dir}/changelog.in polydemo_changelog_head LIMIT_COUNT 1)
 if(NOT polydemo_changelog_head MATCHES "^polydemo \\(([^)]+)\\) ")
-  message(FATAL_ERROR "packaging/changelog does not start with an entry "
+  message(FATAL_ERROR "packaging/changelog.in does not start with an entry "
     "\"polydemo (VERSION) ...\": ${polydemo_changelog_head}")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "packaging/changelog: the newest entry is ${CMAKE_MATCH_1}, but the "
+  message(FATAL_ERROR "packaging/changelog.in: the newest entry is ${CMAKE_MATCH_1}, but the "
     "project is version ${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION} on top")
 endif()
+configure_file(${polydemo_packaging_dir}/changelog.in ${polydemo_documents_dir}/changelog @ONLY)
 
 # Debian wants manual pages and changelogs compressed with gzip -9, and -n
 # keeps the name and time out of the file, so that the same source gives the
 # same bytes. Done while configuring; a change of either source configures
-# again (configure_file and CMAKE_CONFIGURE_DEPENDS).
+# again (configure_file).
 find_program(POLYDEMO_GZIP gzip REQUIRED)
 function(polydemo_gzip source target)
   execute_process(COMMAND ${POLYDEMO_GZIP} -9nc ${source}
@@ -44,11 +49,10 @@ function(polydemo_gzip source target)
     message(FATAL_ERROR "gzip ${source} failed (${rc})")
   endif()
 endfunction()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${polydemo_packaging_dir}/changelog)
 
 configure_file(${polydemo_packaging_dir}/polydemo.1.in ${polydemo_documents_dir}/polydemo.1 @ONLY)
 polydemo_gzip(${polydemo_documents_dir}/polydemo.1 ${polydemo_documents_dir}/polydemo.1.gz)
-polydemo_gzip(${polydemo_packaging_dir}/changelog ${polydemo_documents_dir}/changelog.gz)
+polydemo_gzip(${polydemo_documents_dir}/changelog ${polydemo_documents_dir}/changelog.gz)
 
 install(FILES ${polydemo_documents_dir}/polydemo.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1

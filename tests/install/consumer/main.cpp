@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The polydemo authors
 // SPDX-License-Identifier: MIT
 
-// Arithmetic beyond 64 bits through the installed header and library: a
+// Arithmetic beyond 64 bits through the library's header and library: a
 // product of two 30-digit values, their quotient and remainder, 2^100 by
-// doubling and the square root of 10^49.
+// doubling and the square root of 10^49. The consumer's own BigInt.h stands
+// beside the library's without either hiding the other.
 #include <bigint/BigInt.h>
+
+#include "BigInt.h"
+
+static_assert(consumer::kOwnBigIntHeader, "the consumer's own BigInt.h");
 
 int main() {
     const BigInt a("123456789012345678901234567890");

@@ -80,7 +80,7 @@ public:
     // a longer text count.
     BigInt(const char* text);  // NOLINT(google-explicit-constructor): a number from its text
     // 0, NULL and nullptr would otherwise pass as a null text and crash.
-    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    template <typename Integer, typename = typename std::enable_if<std::is_integral<Integer>::value>::type>
     BigInt(Integer) = delete;
     BigInt(std::nullptr_t) = delete;
     // Copies the used positions; the copy holds 0 above its length.
@@ -91,7 +91,7 @@ public:
 
     // Replaces the value from text, as the text constructor does.
     void SetText(const char* text);
-    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    template <typename Integer, typename = typename std::enable_if<std::is_integral<Integer>::value>::type>
     void SetText(Integer) = delete;
     void SetText(std::nullptr_t) = delete;
     // Sets positions `length` to end - 1 (at most 99) to 0; `length` stays.
@@ -105,7 +105,7 @@ public:
     void ShiftLeft();
     // Writes `label`, ": ", every used position from the top, and a newline.
     void Print(const char* label) const;
-    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
+    template <typename Integer, typename = typename std::enable_if<std::is_integral<Integer>::value>::type>
     void Print(Integer) const = delete;
     void Print(std::nullptr_t) const = delete;
 

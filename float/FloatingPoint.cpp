@@ -23,39 +23,49 @@ typedef long double Quad;
 constexpr bool kHaveQuad = false;
 #endif
 
-// 9x^4 - y^4 + 2y^2 at x = 10864, y = 18817, exactly 1.
-template <typename T>
-T QuarticAsRead() {
-    const T x = 10864;
-    const T y = 18817;
-    return T(9) * x * x * x * x - y * y * y * y + T(2) * y * y;
-}
+// Each form of a polynomial is a type whose Eval<T>() evaluates it in T.
 
-template <typename T>
-T QuarticHorner() {
-    const T x = 10864;
-    const T y = 18817;
-    return T(9) * x * x * x * x + (T(2) - y * y) * y * y;
-}
+// 9x^4 - y^4 + 2y^2 at x = 10864, y = 18817, exactly 1.
+struct QuarticAsRead {
+    template <typename T>
+    static T Eval() {
+        const T x = 10864;
+        const T y = 18817;
+        return T(9) * x * x * x * x - y * y * y * y + T(2) * y * y;
+    }
+};
+
+struct QuarticHorner {
+    template <typename T>
+    static T Eval() {
+        const T x = 10864;
+        const T y = 18817;
+        return T(9) * x * x * x * x + (T(2) - y * y) * y * y;
+    }
+};
 
 // 83521y^8 + 578x^2y^4 - 2x^4 + 2x^6 - x^8 at x = 9478657, y = 2298912,
 // exactly -179689877047297.
-template <typename T>
-T OcticAsRead() {
-    const T x = 9478657;
-    const T y = 2298912;
-    return T(83521) * y * y * y * y * y * y * y * y + T(578) * x * x * y * y * y * y - T(2) * x * x * x * x +
-           T(2) * x * x * x * x * x * x - x * x * x * x * x * x * x * x;
-}
+struct OcticAsRead {
+    template <typename T>
+    static T Eval() {
+        const T x = 9478657;
+        const T y = 2298912;
+        return T(83521) * y * y * y * y * y * y * y * y + T(578) * x * x * y * y * y * y - T(2) * x * x * x * x +
+               T(2) * x * x * x * x * x * x - x * x * x * x * x * x * x * x;
+    }
+};
 
 // In powers of u = x^2: (((-u + 2)u - 2)u + 578y^4)u + 83521y^8.
-template <typename T>
-T OcticHorner() {
-    const T x = 9478657;
-    const T y = 2298912;
-    const T u = x * x;
-    return (((-u + T(2)) * u - T(2)) * u + T(578) * y * y * y * y) * u + T(83521) * y * y * y * y * y * y * y * y;
-}
+struct OcticHorner {
+    template <typename T>
+    static T Eval() {
+        const T x = 9478657;
+        const T y = 2298912;
+        const T u = x * x;
+        return (((-u + T(2)) * u - T(2)) * u + T(578) * y * y * y * y) * u + T(83521) * y * y * y * y * y * y * y * y;
+    }
+};
 
 // A floating-point result as a table cell: its value, or in words what it
 // became instead of a number.
@@ -104,11 +114,17 @@ std::string ExactOctic() {
     return Signed(ab.Add(c), d.Add(e));
 }
 
-void PrintRow(const char* polynomial, const char* form, float f, double d, long double l, Quad q,
-              const std::string& exact) {
-    std::printf("| %s | %s | %s | %s | %s |", polynomial, form, Cell(f).c_str(), Cell(d).c_str(), Cell(l).c_str());
+// One row: the form in every floating-point type, then the exact value.
+template <typename Form>
+void PrintRow(const char* polynomial, const char* form, const std::string& exact) {
+    std::printf("| %s | %s | %s | %s | %s |",
+                polynomial,
+                form,
+                Cell(Form::template Eval<float>()).c_str(),
+                Cell(Form::template Eval<double>()).c_str(),
+                Cell(Form::template Eval<long double>()).c_str());
     if (kHaveQuad) {
-        std::printf(" %s |", Cell(static_cast<long double>(q)).c_str());
+        std::printf(" %s |", Cell(static_cast<long double>(Form::template Eval<Quad>())).c_str());
     }
     std::printf(" %s |\n", exact.c_str());
 }
@@ -121,15 +137,11 @@ int main() {
     std::printf("|---|---|---:|---:|---:|%s---:|\n", kHaveQuad ? "---:|" : "");
     const char* quartic = "9x^4 - y^4 + 2y^2";
     const std::string exactQuartic = ExactQuartic();
-    PrintRow(quartic, "as it reads", QuarticAsRead<float>(), QuarticAsRead<double>(), QuarticAsRead<long double>(),
-             QuarticAsRead<Quad>(), exactQuartic);
-    PrintRow(quartic, "Horner in y^2", QuarticHorner<float>(), QuarticHorner<double>(), QuarticHorner<long double>(),
-             QuarticHorner<Quad>(), exactQuartic);
+    PrintRow<QuarticAsRead>(quartic, "as it reads", exactQuartic);
+    PrintRow<QuarticHorner>(quartic, "Horner in y^2", exactQuartic);
     const char* octic = "83521y^8 + 578x^2y^4 - 2x^4 + 2x^6 - x^8";
     const std::string exactOctic = ExactOctic();
-    PrintRow(octic, "as it reads", OcticAsRead<float>(), OcticAsRead<double>(), OcticAsRead<long double>(),
-             OcticAsRead<Quad>(), exactOctic);
-    PrintRow(octic, "Horner in x^2", OcticHorner<float>(), OcticHorner<double>(), OcticHorner<long double>(),
-             OcticHorner<Quad>(), exactOctic);
+    PrintRow<OcticAsRead>(octic, "as it reads", exactOctic);
+    PrintRow<OcticHorner>(octic, "Horner in x^2", exactOctic);
     return 0;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Two digits and a carry: at most 19. The lookup saves 32,557 instructions,
-// 15.8% of the program's own cost as bench/instructions counts it.
+// Two digits and a carry: at most 19. A lookup instead of % and /; its saving
+// is in bench/README.md.
 constexpr auto kSumColumns = bigint_internal::ColumnTable<20>();
 
 }  // namespace
@@ -33,8 +33,7 @@ void bigint_internal::AddInto(BigInt& u, BigInt& v, BigInt& sum) {
     }
     sum.length = n;
     int32_t carry = 0;
-    // Saves 15,731 instructions, 7.6% of the program's own cost.
-#pragma GCC unroll 4
+    BIGINT_UNROLL4
     for (int32_t i = 0; i < n; ++i) {
         const int32_t column = u.digits[i] + v.digits[i] + carry;
         sum.digits[i] = kSumColumns[static_cast<size_t>(column)].digit;

@@ -3,8 +3,9 @@
 
 #pragma once
 
-// What the operations share beyond the public class: the column lookup of
-// the inner loops and the addition into a given object. Not installed.
+// What the operations share beyond the public class: the column lookup and
+// the unrolling of the inner loops, and the addition into a given object. Not
+// installed.
 
 #include <array>
 #include <cstddef>
@@ -12,10 +13,19 @@
 
 #include <bigint/BigInt.h>
 
+// Placed before an inner loop over the digits: g++ and clang unroll it four
+// times, which saves the loop's test and jump on most digits (the saving is
+// in bench/README.md). Other compilers get nothing, and so no unknown pragma.
+#if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
+#define BIGINT_UNROLL4 _Pragma("GCC unroll 4")
+#else
+#define BIGINT_UNROLL4
+#endif
+
 namespace bigint_internal {
 
-// Units digit and carry of a column value, looked up instead of compared and
-// divided (the figures are with the tables that use it).
+// Units digit and carry of a column value, looked up instead of computed with
+// % and / (the saving of each table is in bench/README.md).
 struct Column {
     int32_t digit;
     int32_t carry;

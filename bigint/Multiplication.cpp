@@ -11,9 +11,8 @@
 
 namespace {
 
-// A digit times a digit plus a carry of at most 8: at most 89. The lookup
-// saves 40,542 instructions, 19.7% of the program's own cost as
-// bench/instructions counts it.
+// A digit times a digit plus a carry of at most 8: at most 89. A lookup
+// instead of % and /; its saving is in bench/README.md.
 constexpr auto kProductColumns = bigint_internal::ColumnTable<90>();
 
 }  // namespace
@@ -23,14 +22,13 @@ void BigInt::Mult(int32_t d) {
         std::puts("Fehler: negative Zahl in Modul Mult");
         return;
     }
-    // A product by 1 changes nothing; returning at once saves 4,198
-    // instructions, 2.0% of the program's own cost.
+    // A product by 1 changes nothing: return at once instead of running the
+    // loop (the saving is in bench/README.md).
     if (d == 1) {
         return;
     }
     int32_t carry = 0;
-    // Saves 10,833 instructions, 5.3% of the program's own cost.
-#pragma GCC unroll 4
+    BIGINT_UNROLL4
     for (int32_t i = 0; i < length; ++i) {
         const int32_t column = digits[i] * d + carry;
         digits[i] = kProductColumns[static_cast<size_t>(column)].digit;
@@ -47,8 +45,8 @@ BigInt BigInt::Times(const BigInt& other) const {
     // The running sum alternates between two objects, so that each partial
     // sum is written once instead of being built and then copied. A newer sum
     // is never shorter than an older one, so the object it is written into
-    // holds 0 above the new length, as AddInto needs. Saves 46,477
-    // instructions, 22.6% of the program's own cost (bench/instructions).
+    // holds 0 above the new length, as AddInto needs. The saving is in
+    // bench/README.md.
     BigInt summe("0");
     BigInt next("0");
     BigInt* sum = &summe;

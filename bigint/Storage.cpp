@@ -81,8 +81,7 @@ void BigInt::ShiftLeft() {
 }
 
 // The digits are gathered first so that a line costs two writes, not one
-// printf per digit: that saves 96,113 instructions, 46.7% of the program's
-// own cost as bench/instructions counts it.
+// printf per digit; the saving is in bench/README.md.
 void BigInt::Print(const char* label) const {
     char line[MaxDigits + 3] = {':', ' '};
     int32_t n = 2;

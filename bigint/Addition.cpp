@@ -9,8 +9,8 @@
 
 namespace {
 
-// Two digits and a carry: at most 19. A lookup instead of % and /; its saving
-// is in bench/README.md.
+// Two digits and a carry: at most 19. A lookup instead of a comparison with 9
+// and a subtraction; its saving is in bench/README.md.
 constexpr auto kSumColumns = bigint_internal::ColumnTable<20>();
 
 }  // namespace

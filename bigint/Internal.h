@@ -24,8 +24,8 @@
 
 namespace bigint_internal {
 
-// Units digit and carry of a column value, looked up instead of computed with
-// % and / (the saving of each table is in bench/README.md).
+// Units digit and carry of a column value, looked up instead of computed (the
+// saving of each table is in bench/README.md).
 struct Column {
     int32_t digit;
     int32_t carry;

@@ -9,10 +9,11 @@ commit_label() {
   echo "$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- || echo "+changes")"
 }
 
-# check_runs VALUE: the number of runs per program, a positive whole number.
+# check_runs VALUE [NAME]: VALUE of the setting NAME (RUNS unless given) must
+# be a positive whole number.
 check_runs() {
   case "$1" in
-    '' | *[!0-9]* | 0) echo "$0: RUNS must be a positive whole number, not '$1'" >&2; exit 2 ;;
+    '' | *[!0-9]* | 0) echo "$0: ${2:-RUNS} must be a positive whole number, not '$1'" >&2; exit 2 ;;
   esac
 }
 

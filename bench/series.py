@@ -20,5 +20,9 @@ def ratio(values, form="{:.1f}"):
     """A ratio's range, or the note that drops it."""
     spread = max(values) / min(values)
     if spread > SPREAD_LIMIT:
-        return f"dropped (largest / smallest {spread:.2f})"
+        # With as many decimals as it takes to show it above the limit.
+        decimals = 2
+        while float(f"{spread:.{decimals}f}") <= SPREAD_LIMIT:
+            decimals += 1
+        return f"dropped (largest / smallest {spread:.{decimals}f})"
     return span(values, form)

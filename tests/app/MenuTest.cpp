@@ -8,36 +8,15 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "Escaped.h"
 #include "ExpectedOutput.h"
 #include "Program.h"
 #include "Runs.h"
 
 namespace {
-
-// Input bytes in a form that a failure message can show.
-std::string Visible(const std::string& text) {
-    std::string shown;
-    for (const unsigned char c : text) {
-        switch (c) {
-            case '\n': shown += "\\n"; break;
-            case '\t': shown += "\\t"; break;
-            case '\r': shown += "\\r"; break;
-            default:
-                if (c < 0x20 || c >= 0x7F) {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                    shown += hex;
-                } else {
-                    shown += static_cast<char>(c);
-                }
-        }
-    }
-    return shown;
-}
 
 struct MenuCase {
     const char* name;
@@ -46,7 +25,7 @@ struct MenuCase {
     const char* parts;
 };
 
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name << " \"" << Visible(c.input) << '"'; }
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name << " \"" << testsupport::Escaped(c.input) << '"'; }
 
 const MenuCase kCases[] = {
     // Ending.
@@ -95,7 +74,7 @@ TEST_P(MenuOnPipes, BytesAndStatus) {
     const MenuCase& c = GetParam();
     Program program(Program::Connection::Pipes);
     ASSERT_TRUE(RanToEnd(program, c.input));
-    EXPECT_EQ(program.Out(), expected::Transcript(c.parts)) << "input \"" << Visible(c.input) << '"';
+    EXPECT_EQ(program.Out(), expected::Transcript(c.parts)) << "input \"" << testsupport::Escaped(c.input) << '"';
     EXPECT_EQ(program.Err(), "");
     EXPECT_EQ(program.ExitCode(), 0);
 }

@@ -38,7 +38,7 @@ void ExpectQuietResult(const BinaryCase& c, Operation operation) {
     const std::string output = CapturedOutput([&] {
         const BigInt result = operation(u, v);
         EXPECT_EQ(Shown(result), c.result);
-        EXPECT_TRUE(CleanAboveLength(result));
+        EXPECT_EQ(BrokenInvariant(result), "");
     });
     EXPECT_EQ(output, "");
     EXPECT_EQ(Shown(u), c.u);

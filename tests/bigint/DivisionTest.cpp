@@ -30,7 +30,7 @@ TEST(Increment, AddsOneInPlace) {
         BigInt value = FromShown(before);
         value.Increment();
         EXPECT_EQ(Shown(value), after) << '"' << before << '"';
-        EXPECT_TRUE(CleanAboveLength(value));
+        EXPECT_EQ(BrokenInvariant(value), "");
     }
 }
 
@@ -73,8 +73,8 @@ TEST_P(Division, NormalisedQuotientAndRemainder) {
         const BigInt remainder = u.Mod(v);
         EXPECT_EQ(Shown(quotient), c.quotient);
         EXPECT_EQ(Shown(remainder), c.remainder);
-        EXPECT_TRUE(CleanAboveLength(quotient));
-        EXPECT_TRUE(CleanAboveLength(remainder));
+        EXPECT_EQ(BrokenInvariant(quotient), "");
+        EXPECT_EQ(BrokenInvariant(remainder), "");
     });
     EXPECT_EQ(output, "") << "only the refusals write a line";
     EXPECT_EQ(Shown(u), c.u);

@@ -36,7 +36,7 @@ TEST(Mult, MultipliesInPlaceByOneDigit) {
         BigInt value = FromShown(c.u);
         const std::string output = CapturedOutput([&] { value.Mult(c.d); });
         EXPECT_EQ(Shown(value), c.result) << c.u << " * " << c.d;
-        EXPECT_TRUE(CleanAboveLength(value));
+        EXPECT_EQ(BrokenInvariant(value), "");
         EXPECT_EQ(output, "");
     }
 }

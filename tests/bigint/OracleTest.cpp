@@ -53,7 +53,7 @@ private:
 void ExpectNormalised(const BigInt& b) {
     EXPECT_GE(b.length, 1);
     EXPECT_TRUE(b.length == 1 || b.digits[b.length - 1] != 0) << Shown(b);
-    EXPECT_TRUE(testsupport::CleanAboveLength(b));
+    EXPECT_EQ(BrokenInvariant(b), "");
 }
 
 class Oracle : public testing::Test {

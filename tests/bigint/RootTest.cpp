@@ -31,7 +31,7 @@ TEST(Half, HalvesRoundingDownFromTheSignificantDigits) {
     for (const auto& [operand, half] : cases) {
         const BigInt u = FromShown(operand);
         EXPECT_EQ(Shown(u.Half()), half) << '"' << operand << '"';
-        EXPECT_TRUE(CleanAboveLength(u.Half()));
+        EXPECT_EQ(BrokenInvariant(u.Half()), "");
         EXPECT_EQ(Shown(u), operand);
     }
 }
@@ -85,7 +85,7 @@ TEST_P(Root, IsTheSmallestValueWhoseSquareIsNotLess) {
     const std::string output = CapturedOutput([&] {
         const BigInt r = u.Sqrt();
         EXPECT_EQ(Shown(r), root);
-        EXPECT_TRUE(CleanAboveLength(r));
+        EXPECT_EQ(BrokenInvariant(r), "");
     });
     EXPECT_EQ(output, "");
     EXPECT_EQ(Shown(u), operand);

@@ -42,14 +42,14 @@ TEST_P(TextConstruction, OnePositionPerCharacter) {
     const BigInt value(GetParam().text.c_str());
     EXPECT_EQ(Shown(value), GetParam().shown);
     EXPECT_EQ(value.length, static_cast<int32_t>(GetParam().shown.size()));
-    EXPECT_TRUE(CleanAboveLength(value));
+    EXPECT_EQ(BrokenInvariant(value), "");
 }
 
 TEST_P(TextConstruction, SetTextReplacesTheWholeValue) {
     BigInt value(Repeated('9', 100).c_str());
     value.SetText(GetParam().text.c_str());
     EXPECT_EQ(Shown(value), GetParam().shown);
-    EXPECT_TRUE(CleanAboveLength(value));
+    EXPECT_EQ(BrokenInvariant(value), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts,
@@ -149,7 +149,7 @@ TEST(ShiftLeft, MultipliesByTenWithoutNormalising) {
         BigInt value = FromShown(before);
         value.ShiftLeft();
         EXPECT_EQ(Shown(value), after) << '"' << before << '"';
-        EXPECT_TRUE(CleanAboveLength(value));
+        EXPECT_EQ(BrokenInvariant(value), "");
     }
 }
 

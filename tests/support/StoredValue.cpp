@@ -3,6 +3,8 @@
 
 #include "StoredValue.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
 std::string Shown(const BigInt& value) {
@@ -26,13 +28,38 @@ mpz_class ValueOf(const BigInt& value) {
     return shown.empty() ? mpz_class(0) : mpz_class(shown, 10);
 }
 
-bool CleanAboveLength(const BigInt& value) {
-    for (int32_t p = value.length; p < BigInt::MaxDigits; ++p) {
-        if (value.digits[p] != 0) {
-            return false;
+std::string BrokenInvariant(const BigInt& value, Above above) {
+    if (value.length < 0 || value.length > BigInt::MaxDigits) {
+        return "length " + std::to_string(value.length) + " outside 0..100";
+    }
+    for (int32_t p = 0; p < BigInt::MaxDigits; ++p) {
+        if (value.digits[p] < 0 || value.digits[p] > 9) {
+            return "position " + std::to_string(p) + " holds " + std::to_string(value.digits[p]);
+        }
+        if (above == Above::kZero && p >= value.length && value.digits[p] != 0) {
+            return "position " + std::to_string(p) + " above the length holds " + std::to_string(value.digits[p]);
         }
     }
-    return true;
+    return {};
+}
+
+std::string Describe(const BigInt& value) {
+    std::string text = "length " + std::to_string(value.length) + ": ";
+    const int32_t used = std::clamp(value.length, 0, BigInt::MaxDigits);
+    for (int32_t p = used - 1; p >= 0; --p) {
+        const int32_t d = value.digits[p];
+        text += d >= 0 && d <= 9 ? std::string(1, static_cast<char>('0' + d)) : "[" + std::to_string(d) + "]";
+    }
+    std::string above;
+    for (int32_t p = used; p < BigInt::MaxDigits; ++p) {
+        if (value.digits[p] != 0) {
+            above += " " + std::to_string(p) + "=" + std::to_string(value.digits[p]);
+        }
+    }
+    if (!above.empty()) {
+        text += " (above the length:" + above + ")";
+    }
+    return text;
 }
 
 }  // namespace testsupport

@@ -26,7 +26,19 @@ BigInt FromShown(std::string_view shown);
 // The number the used positions hold.
 mpz_class ValueOf(const BigInt& value);
 
-// True when every position from `length` up to the capacity holds 0.
-bool CleanAboveLength(const BigInt& value);
+// What positions above the length may hold: 0, as in every value the class
+// makes, or any digit, as in a value whose fields a caller wrote.
+enum class Above { kZero, kAnyDigit };
+
+// Empty when the stored form keeps the invariants: 0 <= length <= 100, every
+// position a digit 0..9, and (for Above::kZero) every position from the
+// length up holds 0. Otherwise the first thing that is broken, in words.
+std::string BrokenInvariant(const BigInt& value, Above above = Above::kZero);
+
+// "length 3: 007" and, where a position holds something else than the
+// invariants allow, what it holds: "[12]" for a bad digit inside the length,
+// "(above the length: 5=7)" for non-zero positions above it. For traces and
+// failure reports; reads the fields only, whatever they hold.
+std::string Describe(const BigInt& value);
 
 }  // namespace testsupport

@@ -3,7 +3,7 @@
 
 // Differential fuzz target for BigInt: each input is a short program over four
 // registers (its encoding is described in Decoder.h), run and checked step by
-// step by Program against the model in Model.h.
+// step by Program against the model of each operation (Operations.cpp).
 //
 // Set BIGINT_FUZZ_TRACE=1 to have every step written to standard error.
 
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Budget.h"
+#include "Decoder.h"
 #include "OutputCapture.h"
 #include "Program.h"
 
@@ -27,7 +27,10 @@ uint32_t lastHash = 0;
 size_t lastSize = SIZE_MAX;
 
 bool RepeatsLastInput(const uint8_t* data, size_t size) {
-    const uint32_t hash = fuzz::Fnv1a(data, size);
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * 16777619u;
+    }
     const bool repeat = hash == lastHash && size == lastSize;
     lastHash = hash;
     lastSize = size;
@@ -39,6 +42,9 @@ bool RepeatsLastInput(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     const char* trace = std::getenv("BIGINT_FUZZ_TRACE");
     tracing = trace != nullptr && trace[0] != '\0' && trace[0] != '0';
+    // Built before the first input, so that libFuzzer's leak check does not
+    // take the table for a leak of that input.
+    fuzz::Table();
     return 0;
 }
 

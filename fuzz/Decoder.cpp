@@ -3,43 +3,27 @@
 
 #include "Decoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
+#include <stdexcept>
 
 namespace fuzz {
 
 namespace {
 
-// name, number, reads, makesValue, hasText, hasLabel; the bytes after the opcode.
-constexpr OpShape kShapes[kOpCount] = {
-    {"Construct", nullptr, 0, true, true, false},            // dst T
-    {"SetText", nullptr, 1, false, true, false},             // r T
-    {"CopyConstruct", nullptr, 1, true, false, false},       // dst src
-    {"Assign", nullptr, 1, true, false, false},              // dst src
-    {"ClearAbove", "end", 1, false, false, false},           // r e
-    {"SignificantDigits", nullptr, 1, false, false, false},  // r
-    {"IsZero", nullptr, 1, false, false, false},             // r
-    {"ShiftLeft", "times", 1, false, false, false},          // r n
-    {"Print", nullptr, 1, false, false, true},               // r label
-    {"Compare", nullptr, 2, false, false, false},            // a b
-    {"Add", nullptr, 2, true, false, false},                 // dst a b
-    {"Sub", nullptr, 2, true, false, false},                 // dst a b
-    {"Mult", "digit", 1, false, false, false},               // r d
-    {"Times", nullptr, 2, true, false, false},               // dst a b
-    {"Increment", nullptr, 1, false, false, false},          // r
-    {"Div", nullptr, 2, true, false, false},                 // dst a b
-    {"Mod", nullptr, 2, true, false, false},                 // dst a b
-    {"Half", nullptr, 1, true, false, false},                // dst a
-    {"Sqrt", nullptr, 1, true, false, false},                // dst a
-    {"Resize", "length", 1, false, false, false},            // r n
-    {"Normalise", nullptr, 1, false, false, false},          // r
-};
-
 const char* const kLabels[] = {"X: ", "A: ", "", "Errechnet: ", "Links (+): ", "\xDF"};
 
-const int32_t kExtremeEnds[] = {INT32_MIN, -1, 0, 99, 100, 101, 1000, INT32_MAX};
-
-const int32_t kBadDigits[] = {-1, 10, 11, -9, 100, -10, INT32_MIN, INT32_MAX};
+// The argument bytes at which the extreme ends and the bad digits begin; the
+// byte's value modulo 8 picks one of them.
+constexpr int kFirstExtremeEnd = 240;
+constexpr int kFirstBadDigit = 200;
+const int32_t kExtremeEnds[8] = {INT32_MIN, -1, 0, 99, 100, 101, 1000, INT32_MAX};
+const int32_t kBadDigits[8] = {-1, 10, 11, -9, 100, -10, INT32_MIN, INT32_MAX};
+constexpr int kEndSpan = 112;  // ordinary ends -5 to 106
+constexpr int kEndOffset = 5;
+constexpr int kFewShifts = 8;
+constexpr int kManyShifts = 128;
 
 std::vector<std::string> MakeNamedTexts() {
     const std::string nines100(100, '9');
@@ -75,11 +59,26 @@ std::vector<std::string> MakeNamedTexts() {
 // like a leak to libFuzzer, which then runs that input a second time.
 const std::vector<std::string> kNamedTexts = MakeNamedTexts();
 
+template <typename T, size_t N>
+int IndexOf(const T (&table)[N], const T& value) {
+    const auto* found = std::find(std::begin(table), std::end(table), value);
+    return found == std::end(table) ? -1 : static_cast<int>(found - std::begin(table));
+}
+
 }  // namespace
 
-const OpShape& ShapeOf(Op op) { return kShapes[op]; }
-
 const std::vector<std::string>& NamedTexts() { return kNamedTexts; }
+
+const char* NumberName(Arg arg) {
+    switch (arg) {
+        case Arg::kEnd: return "end";
+        case Arg::kShifts: return "times";
+        case Arg::kDigit: return "digit";
+        case Arg::kLength: return "length";
+        case Arg::kStray: return "place";
+        default: return nullptr;
+    }
+}
 
 uint8_t Decoder::Byte() {
     if (size_ == 0) {
@@ -128,35 +127,151 @@ std::string Decoder::Text() {
 }
 
 Instruction Decoder::Next() {
-    Instruction ins;
-    ins.op = static_cast<Op>(Byte() % kOpCount);
-    const OpShape& shape = ShapeOf(ins.op);
-    if (shape.makesValue) {
-        ins.dst = Register();
+    const std::vector<Operation>& table = Table();
+    Instruction in;
+    in.op = Byte() % static_cast<int>(table.size());
+    const Operation& op = table[static_cast<size_t>(in.op)];
+    if (op.makesValue) {
+        in.dst = Register();
     }
-    if (shape.reads >= 1) {
-        ins.a = Register();
+    if (op.reads >= 1) {
+        in.a = Register();
     }
-    if (shape.reads == 2) {
-        ins.b = Register();
+    if (op.reads == 2) {
+        in.b = Register();
     }
-    if (shape.hasText) {
-        ins.text = Text();
+    switch (op.arg) {
+        case Arg::kNone: break;
+        case Arg::kText: in.text = Text(); break;
+        case Arg::kEnd: {
+            const uint8_t e = Byte();
+            in.number = e < kFirstExtremeEnd ? e % kEndSpan - kEndOffset : kExtremeEnds[e % 8];
+            break;
+        }
+        case Arg::kShifts: {
+            const uint8_t n = Byte();
+            in.number = n < kManyShifts ? 1 + n % kFewShifts : 1 + n % kManyShifts;
+            break;
+        }
+        case Arg::kDigit: {
+            const uint8_t d = Byte();
+            in.number = d < kFirstBadDigit ? d % 10 : kBadDigits[d % 8];
+            break;
+        }
+        case Arg::kLabel: in.label = kLabels[Byte() % std::size(kLabels)]; break;
+        case Arg::kLength: in.number = Byte() % (BigInt::MaxDigits + 1); break;
+        case Arg::kStray:
+            in.number = Byte();
+            in.digit = 1 + Byte() % 9;
+            break;
     }
-    if (shape.hasLabel) {
-        ins.label = kLabels[Byte() % std::size(kLabels)];
+    return in;
+}
+
+const Operation& Encoder::Row(const std::string& op) {
+    const std::vector<Operation>& table = Table();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const Operation& o) { return op == o.name; });
+    if (row == table.end()) {
+        throw std::invalid_argument("no operation " + op);
     }
-    if (shape.number == nullptr) {
-        return ins;
+    return *row;
+}
+
+void Encoder::Begin(const Operation& row, const std::vector<int>& registers, Arg arg) {
+    const size_t count = (row.makesValue ? 1 : 0) + static_cast<size_t>(row.reads);
+    if (registers.size() != count || row.arg != arg) {
+        throw std::invalid_argument(std::string(row.name) + ": other registers or another argument than its row names");
     }
-    const uint8_t n = Byte();
-    switch (ins.op) {
-        case kClearAbove: ins.number = n < 240 ? n % 112 - 5 : kExtremeEnds[n % 8]; break;
-        case kShiftLeft: ins.number = n < 128 ? 1 + n % 8 : 1 + n % 128; break;
-        case kMult: ins.number = n < 200 ? n % 10 : kBadDigits[n % 8]; break;
-        default: ins.number = n % 101; break;  // Resize
+    bytes_.push_back(static_cast<uint8_t>(&row - Table().data()));
+    for (const int r : registers) {
+        if (r < 0 || r >= kRegisters) {
+            throw std::invalid_argument(std::string(row.name) + ": no register " + std::to_string(r));
+        }
+        bytes_.push_back(static_cast<uint8_t>(r));
     }
-    return ins;
+}
+
+Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers) {
+    Begin(Row(op), registers, Arg::kNone);
+    return *this;
+}
+
+Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers, const std::string& text) {
+    const Operation& row = Row(op);
+    if (row.arg == Arg::kLabel) {
+        Begin(row, registers, Arg::kLabel);
+        const auto* label =
+            std::find_if(std::begin(kLabels), std::end(kLabels), [&](const char* l) { return text == l; });
+        if (label == std::end(kLabels)) {
+            throw std::invalid_argument(op + ": no label \"" + text + "\"");
+        }
+        bytes_.push_back(static_cast<uint8_t>(label - std::begin(kLabels)));
+        return *this;
+    }
+    Begin(row, registers, Arg::kText);
+    const auto named = std::find(kNamedTexts.begin(), kNamedTexts.end(), text);
+    if (named != kNamedTexts.end()) {
+        bytes_.push_back(3);
+        bytes_.push_back(static_cast<uint8_t>(named - kNamedTexts.begin()));
+        return *this;
+    }
+    if (text.size() > UINT8_MAX || text.find('\0') != std::string::npos) {
+        throw std::invalid_argument(op + ": a text that is not named must be raw, of at most 255 bytes without NUL");
+    }
+    bytes_.push_back(0);
+    bytes_.push_back(static_cast<uint8_t>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+}
+
+Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers, int32_t number) {
+    const Operation& row = Row(op);
+    Begin(row, registers, row.arg);
+    int byte = -1;
+    switch (row.arg) {
+        case Arg::kEnd:
+            if (number >= -kEndOffset && number < kEndSpan - kEndOffset) {
+                byte = number + kEndOffset;
+            } else if (IndexOf(kExtremeEnds, number) >= 0) {
+                byte = kFirstExtremeEnd + IndexOf(kExtremeEnds, number);
+            }
+            break;
+        case Arg::kShifts:
+            if (number >= 1 && number <= kFewShifts) {
+                byte = number - 1;
+            } else if (number >= 1 && number <= kManyShifts) {
+                byte = kManyShifts + number - 1;
+            }
+            break;
+        case Arg::kDigit:
+            if (number >= 0 && number <= 9) {
+                byte = number;
+            } else if (IndexOf(kBadDigits, number) >= 0) {
+                byte = kFirstBadDigit + IndexOf(kBadDigits, number);
+            }
+            break;
+        case Arg::kLength:
+            if (number >= 0 && number <= BigInt::MaxDigits) {
+                byte = number;
+            }
+            break;
+        default: throw std::invalid_argument(op + ": takes no number");
+    }
+    if (byte < 0) {
+        throw std::invalid_argument(op + ": the encoding has no argument " + std::to_string(number));
+    }
+    bytes_.push_back(static_cast<uint8_t>(byte));
+    return *this;
+}
+
+Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers, int32_t position, int32_t digit) {
+    Begin(Row(op), registers, Arg::kStray);
+    if (position < 0 || position > UINT8_MAX || digit < 1 || digit > 9) {
+        throw std::invalid_argument(op + ": a place 0..255 and a digit 1..9");
+    }
+    bytes_.push_back(static_cast<uint8_t>(position));
+    bytes_.push_back(static_cast<uint8_t>(digit - 1));
+    return *this;
 }
 
 }  // namespace fuzz

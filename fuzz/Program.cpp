@@ -3,189 +3,172 @@
 
 #include "Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "StoredForm.h"
+#include "Escaped.h"
 #include "StoredValue.h"
 
 namespace fuzz {
 
-namespace {
-
-std::string Escaped(const std::string& s) {
-    std::string out;
-    for (const unsigned char c : s) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof(hex), "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-}  // namespace
+using testsupport::Above;
 
 Program::Program(const uint8_t* data, size_t size, testsupport::OutputCapture& output, bool tracing)
-    : in_(data, size), output_(output), tracing_(tracing), budget_(data, size) {
-    notes_.reserve(4);
-    for (auto& r : reg_) {
-        r = std::make_unique<BigInt>("0");
-    }
-}
+    : in_(data, size), output_(output), tracing_(tracing) {}
 
 void Program::Run() {
     for (step_ = 0; step_ < kMaxSteps && !in_.Done(); ++step_) {
-        const Instruction ins = in_.Next();
-        const bool runs = budget_.Afford(CostOf(ins.op, *reg_[ins.a], *reg_[ins.b]));
+        const Instruction in = in_.Next();
+        const Operation& op = Table()[static_cast<size_t>(in.op)];
+        std::string note;
+        bool runs = true;
+        if (op.cost == Cost::kRoot) {
+            runs = !rootRun_;
+            rootRun_ = true;
+            if (!runs) {
+                note = " (skipped: one root per input)";
+            }
+        }
+        if (runs && op.stray == Stray::kCleaned) {
+            for (int k = 0; k < op.reads; ++k) {
+                const int r = k == 0 ? in.a : in.b;
+                if (stray_[r]) {
+                    // As a caller writes fields: nothing the class is tested on.
+                    BigInt& x = reg_[r];
+                    std::fill(x.digits + x.length, x.digits + BigInt::MaxDigits, 0);
+                    stray_[r] = false;
+                    note += " (r" + std::to_string(r) + " cleaned above its length first)";
+                }
+            }
+        }
         if (tracing_) {
-            Trace(ins, !runs);
+            std::fprintf(stderr, "%s%s\n", Described(in, true).c_str(), note.c_str());
         }
         if (runs) {
-            RunStep(ins);
+            RunStep(op, in);
         }
     }
 }
 
-// One line for each step, written before it runs, so that a failure report
-// follows the step it is about.
-void Program::Trace(const Instruction& ins, bool skipped) const {
-    const OpShape& shape = ShapeOf(ins.op);
-    std::string line = std::string("step ") + std::to_string(step_) + ": " + shape.name;
-    for (int k = 0; k < shape.reads; ++k) {
-        const int r = k == 0 ? ins.a : ins.b;
-        line += " r" + std::to_string(r) + "=" + Describe(*reg_[r]);
+void Program::RunStep(const Operation& op, const Instruction& in) {
+    for (int r = 0; r < kRegisters; ++r) {
+        model::Store(model::FieldsOf(reg_[r]), before_.reg[r]);
     }
-    if (shape.hasText) {
-        line += " \"" + Escaped(ins.text) + "\"";
+    const std::string answer = op.run(reg_, in);
+    const std::string lines = output_.Take();
+    if (op.model == nullptr) {
+        CheckHarnessStep(in, lines);
+    } else {
+        CheckAgainstModel(in, op.model(before_, in), answer, lines);
     }
-    if (shape.number != nullptr) {
-        line += std::string(" ") + shape.number + " " + std::to_string(ins.number);
-    }
-    if (shape.hasLabel) {
-        line += " label \"" + Escaped(ins.label) + "\"";
-    }
-    if (shape.makesValue) {
-        line += " into r" + std::to_string(ins.dst);
-    }
-    if (skipped) {
-        line += " (skipped: over the work budget)";
-    }
-    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void Program::RunStep(const Instruction& ins) {
-    op_ = ins.op;
-    notes_.clear();
-    noteText_ = nullptr;
-    for (int i = 0; i < kRegisters; ++i) {
-        CopyFields(*reg_[i], before_[i]);
+// The harness wrote register a as a caller may, digits above the length
+// included; nothing else may have changed.
+void Program::CheckHarnessStep(const Instruction& in, const std::string& lines) {
+    stray_[in.a] = !model::CleanAbove(model::FieldsOf(reg_[in.a]));
+    ExpectInvariants(in, nullptr);
+    for (int r = 0; r < kRegisters; ++r) {
+        if (r != in.a && model::FieldsOf(reg_[r]) != model::FieldsOf(before_[r])) {
+            Fail(in, "register " + std::to_string(r) + " was changed", nullptr);
+        }
     }
-    written_ = -1;
-    outputChecked_ = false;
+    if (!lines.empty()) {
+        Fail(in, "wrote \"" + testsupport::Escaped(lines) + "\"", nullptr);
+    }
+}
 
-    switch (ins.op) {
-        case kConstruct:
-        case kSetText: TextStep(ins); break;
-        case kCopyConstruct: CopyStep(ins); break;
-        case kAssign: AssignStep(ins); break;
-        case kClearAbove: ClearStep(ins); break;
-        case kSignificantDigits: CountStep(ins); break;
-        case kIsZero: ZeroTestStep(ins); break;
-        case kShiftLeft: ShiftStep(ins); break;
-        case kPrint: PrintStep(ins); break;
-        case kCompare: CompareStep(ins); break;
-        case kMult: MultStep(ins); break;
-        case kIncrement: IncrementStep(ins); break;
-        case kHalf: HalfStep(ins); break;
-        case kSqrt: SqrtStep(ins); break;
-        case kResize: ResizeStep(ins); break;
-        case kNormalise: NormaliseStep(ins); break;
-        default: BinaryStep(ins); break;
+void Program::CheckAgainstModel(const Instruction& in,
+                                const Expected& want,
+                                const std::string& answer,
+                                const std::string& lines) {
+    // The last entry the model gives for each register, or null.
+    const Expected::Written* written[kRegisters] = {};
+    for (const auto& w : want.writes) {
+        written[w.reg] = &w;
+        // A value the class made holds 0 above its length, unless the model
+        // keeps digits there that the stray step wrote.
+        stray_[w.reg] = w.prescribed && !model::CleanAbove(w.image);
     }
+    ExpectInvariants(in, &want);
+    for (int r = 0; r < kRegisters; ++r) {
+        const model::Fields now = model::FieldsOf(reg_[r]);
+        if (written[r] == nullptr) {
+            if (now != model::FieldsOf(before_[r])) {
+                Fail(in, "register " + std::to_string(r) + " was changed", &want);
+            }
+        } else if (written[r]->prescribed && now != written[r]->image) {
+            Fail(in, "register " + std::to_string(r) + " differs from the model", &want);
+        }
+    }
+    if (answer != want.answer) {
+        Fail(in, "answered \"" + answer + "\", expected \"" + want.answer + "\"", &want);
+    }
+    if (want.linesChecked && lines != want.lines) {
+        Fail(in,
+             "wrote \"" + testsupport::Escaped(lines) + "\", expected \"" + testsupport::Escaped(want.lines) + "\"",
+             &want);
+    }
+}
 
-    if (!outputChecked_) {
-        ExpectOutput("");
-    }
-    for (int i = 0; i < kRegisters; ++i) {
-        const std::string broken = BrokenInvariant(*reg_[i]);
+void Program::ExpectInvariants(const Instruction& in, const Expected* want) const {
+    for (int r = 0; r < kRegisters; ++r) {
+        const std::string broken = BrokenInvariant(reg_[r], stray_[r] ? Above::kAnyDigit : Above::kZero);
         if (!broken.empty()) {
-            Note("register", *reg_[i]);
-            Fail("register " + std::to_string(i) + ": " + broken);
-        }
-        if (i != written_) {
-            ExpectSame(*reg_[i], before_[i], "register " + std::to_string(i) + " was changed");
+            Fail(in, "register " + std::to_string(r) + ": " + broken, want);
         }
     }
 }
 
-void Program::Keep(int r, const BigInt& value) {
-    *reg_[r] = value;
-    written_ = r;
+std::string Program::Described(const Instruction& in, bool withValues) const {
+    const Operation& op = Table()[static_cast<size_t>(in.op)];
+    std::string line = "step " + std::to_string(step_) + ": " + op.name;
+    for (int k = 0; k < op.reads; ++k) {
+        const int r = k == 0 ? in.a : in.b;
+        line += " r" + std::to_string(r);
+        if (withValues) {
+            line += "=" + testsupport::Describe(reg_[r]);
+        }
+    }
+    if (op.arg == Arg::kText) {
+        line += " \"" + testsupport::Escaped(in.text) + "\"";
+    }
+    if (op.arg == Arg::kLabel) {
+        line += " label \"" + testsupport::Escaped(in.label) + "\"";
+    }
+    if (NumberName(op.arg) != nullptr) {
+        line += std::string(" ") + NumberName(op.arg) + " " + std::to_string(in.number);
+    }
+    if (op.arg == Arg::kStray) {
+        line += " digit " + std::to_string(in.digit);
+    }
+    if (op.makesValue) {
+        line += " into r" + std::to_string(in.dst);
+    }
+    return line;
 }
 
-void Program::Fail(const std::string& what) const {
-    std::fprintf(stderr, "bigint_fuzz: step %d, %s: %s\n", step_, ShapeOf(op_).name, what.c_str());
-    if (noteText_ != nullptr) {
-        std::fprintf(stderr, "  text = \"%s\"\n", Escaped(*noteText_).c_str());
-    }
-    for (const auto& [name, value] : notes_) {
-        std::fprintf(stderr, "  %s = %s\n", name, Describe(*value).c_str());
+void Program::Fail(const Instruction& in, const std::string& what, const Expected* want) const {
+    const Operation& op = Table()[static_cast<size_t>(in.op)];
+    std::fprintf(stderr, "bigint_fuzz: step %d, %s: %s\n", step_, op.name, what.c_str());
+    std::fprintf(stderr, "  %s\n", Described(in, false).c_str());
+    for (int r = 0; r < kRegisters; ++r) {
+        std::fprintf(stderr, "  r%d before: %s\n", r, testsupport::Describe(before_[r]).c_str());
+        std::fprintf(stderr, "  r%d after:  %s\n", r, testsupport::Describe(reg_[r]).c_str());
+        if (want != nullptr) {
+            for (const auto& w : want->writes) {
+                if (w.reg == r) {
+                    std::fprintf(stderr,
+                                 "  r%d model:  %s\n",
+                                 r,
+                                 w.prescribed ? model::Describe(w.image).c_str() : "any value the class may make");
+                }
+            }
+        }
     }
     std::fflush(stderr);
     std::abort();
 }
-
-void Program::Expect(bool ok, const std::string& what) const {
-    if (!ok) {
-        Fail(what);
-    }
-}
-
-void Program::ExpectWellFormed(const BigInt& x, const char* what) {
-    const std::string broken = BrokenInvariant(x);
-    if (!broken.empty()) {
-        Note(what, x);
-        Fail(std::string(what) + ": " + broken);
-    }
-}
-
-void Program::ExpectShown(const BigInt& x, const std::string& shown, const char* what) {
-    ExpectWellFormed(x, what);
-    if (testsupport::Shown(x) != shown) {
-        Note(what, x);
-        Fail(std::string(what) + ": expected \"" + shown + "\"");
-    }
-}
-
-void Program::ExpectForm(const BigInt& x, const model::Form& want, const char* what) {
-    const std::string shown = model::Shown(want);
-    Expect(shown.size() == static_cast<size_t>(want.length),
-           std::string(what) + ": the model's value " + want.value.get_str() + " does not fit in length " +
-               std::to_string(want.length) + " (harness fault)");
-    ExpectShown(x, shown, what);
-}
-
-void Program::ExpectSame(const BigInt& x, const BigInt& before, const std::string& what) {
-    if (!SameFields(x, before)) {
-        Note("now", x);
-        Fail(what);
-    }
-}
-
-void Program::ExpectUnchanged(int r, const char* role) {
-    ExpectSame(*reg_[r], before_[r], std::string(role) + " was changed");
-}
-
-void Program::ExpectLines(const std::string& written, const std::string& expected) {
-    if (written != expected) {
-        Fail("wrote \"" + Escaped(written) + "\", expected \"" + Escaped(expected) + "\"");
-    }
-}
-
-void Program::ExpectOutput(const std::string& expected) { ExpectLines(output_.Take(), expected); }
 
 }  // namespace fuzz

@@ -3,24 +3,24 @@
 
 #pragma once
 
-// Runs one decoded input over four BigInt registers. After every step it
-// checks the result against the model (GMP and the stored form the class
-// promises), the lines the step wrote, that read-only operands and untouched
-// registers kept every field, and that every value still keeps the
-// invariants. Any mismatch is reported on standard error with the operands and
-// ends in abort().
+// Runs one input over the registers, one step at a time, and checks every
+// step the same way, whatever its operation: the snapshot of every register,
+// the case, then
+//   - each register the model names, against the stored form it gives;
+//   - every other register, against the snapshot;
+//   - the answer and the lines written, against the model;
+//   - the invariants of every value: 0 <= length <= 100 and every position a
+//     digit 0..9; and 0 above the length, except in a value that holds a
+//     stray digit there and that no operation has made since.
+// A mismatch is reported on standard error with the step and every register
+// before and after, and ends in abort().
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include <bigint/BigInt.h>
-#include "Budget.h"
 #include "Decoder.h"
-#include "Model.h"
+#include "Operations.h"
 #include "OutputCapture.h"
 
 namespace fuzz {
@@ -32,70 +32,29 @@ public:
     void Run();
 
 private:
-    void RunStep(const Instruction& ins);
-    void Trace(const Instruction& ins, bool skipped) const;
-
-    // --- Reporting (Program.cpp) ---------------------------------------------
-
-    // Operands for a failure report; described only when one is written.
-    void Note(const char* name, const BigInt& x) { notes_.emplace_back(name, &x); }
-    [[noreturn]] void Fail(const std::string& what) const;
-    void Expect(bool ok, const std::string& what) const;
-    void ExpectWellFormed(const BigInt& x, const char* what);
-    // Well formed, its used positions reading `shown` from the top.
-    void ExpectShown(const BigInt& x, const std::string& shown, const char* what);
-    // Well formed, with exactly the form's length and value.
-    void ExpectForm(const BigInt& x, const model::Form& want, const char* what);
-    void ExpectSame(const BigInt& x, const BigInt& before, const std::string& what);
-    void ExpectUnchanged(int r, const char* role);
-    void ExpectLines(const std::string& written, const std::string& expected);
-    // What the step wrote since the last look, against `expected`.
-    void ExpectOutput(const std::string& expected);
-
-    // --- Construction, storage and comparison (StorageSteps.cpp) -------------
-
-    void TextStep(const Instruction& ins);
-    void CopyStep(const Instruction& ins);
-    void AssignStep(const Instruction& ins);
-    void ClearStep(const Instruction& ins);
-    void CountStep(const Instruction& ins);
-    void ZeroTestStep(const Instruction& ins);
-    void ShiftStep(const Instruction& ins);
-    void PrintStep(const Instruction& ins);
-    void CompareStep(const Instruction& ins);
-    void ResizeStep(const Instruction& ins);
-    void NormaliseStep(const Instruction& ins);
-
-    // --- Arithmetic (ArithmeticSteps.cpp) --------------------------------------
-
-    void MultStep(const Instruction& ins);
-    void IncrementStep(const Instruction& ins);
-    void HalfStep(const Instruction& ins);
-    void SqrtStep(const Instruction& ins);
-    // Add, Sub, Times, Div and Mod: dst = a op b.
-    void BinaryStep(const Instruction& ins);
-    void CheckSum(const BigInt& result, const BigInt& u, const BigInt& v);
-    void CheckProduct(const BigInt& result, const BigInt& u, const BigInt& v);
-    void CheckDivision(Op op, const BigInt& result, const BigInt& u, const BigInt& v, const std::string& written);
-
-    // Stores a new value in register `r` by copy assignment, as callers do.
-    void Keep(int r, const BigInt& value);
+    void RunStep(const Operation& op, const Instruction& in);
+    void CheckHarnessStep(const Instruction& in, const std::string& lines);
+    void CheckAgainstModel(const Instruction& in,
+                           const Expected& want,
+                           const std::string& answer,
+                           const std::string& lines);
+    // 0 <= length <= 100 and digits 0..9 in every register, and 0 above the
+    // length in each that may not hold a stray digit.
+    void ExpectInvariants(const Instruction& in, const Expected* want) const;
+    // The step as a trace line shows it, the operands with their stored
+    // forms if `withValues`.
+    std::string Described(const Instruction& in, bool withValues) const;
+    [[noreturn]] void Fail(const Instruction& in, const std::string& what, const Expected* want) const;
 
     Decoder in_;
     testsupport::OutputCapture& output_;
     const bool tracing_;
-    Budget budget_;
-    // Each register is a heap block of its own, so that AddressSanitizer sees
-    // a write past a value's digits.
-    std::unique_ptr<BigInt> reg_[kRegisters];
-    // Every field of each register as the step found it.
-    BigInt before_[kRegisters] = {"0", "0", "0", "0"};
-    std::vector<std::pair<const char*, const BigInt*>> notes_;
-    const std::string* noteText_ = nullptr;
+    Registers reg_;
+    Snapshot before_;
+    // Which registers may hold digits above their length (the stray step's).
+    bool stray_[kRegisters] = {};
+    bool rootRun_ = false;
     int step_ = 0;
-    Op op_ = kConstruct;
-    int written_ = -1;
-    bool outputChecked_ = false;
 };
 
 }  // namespace fuzz

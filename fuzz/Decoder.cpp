@@ -24,6 +24,9 @@ constexpr int kEndSpan = 112;  // ordinary ends -5 to 106
 constexpr int kEndOffset = 5;
 constexpr int kFewShifts = 8;
 constexpr int kManyShifts = 128;
+constexpr int kNearStray = 4;
+constexpr int kFarStray = 128;
+constexpr int kStrayDigits = 9;
 
 std::vector<std::string> MakeNamedTexts() {
     const std::string nines100(100, '9');
@@ -52,6 +55,7 @@ std::vector<std::string> MakeNamedTexts() {
         std::string(99, '0') + "1",
         "4" + std::string(99, '9'),
         std::string(130, '7'),
+        std::string(99, '9'),  // one short of the capacity: a carry reaches position 99
     };
 }
 
@@ -160,10 +164,12 @@ Instruction Decoder::Next() {
         }
         case Arg::kLabel: in.label = kLabels[Byte() % std::size(kLabels)]; break;
         case Arg::kLength: in.number = Byte() % (BigInt::MaxDigits + 1); break;
-        case Arg::kStray:
-            in.number = Byte();
-            in.digit = 1 + Byte() % 9;
+        case Arg::kStray: {
+            const uint8_t p = Byte();
+            in.number = p < kFarStray ? p % kNearStray : p;
+            in.digit = 1 + Byte() % kStrayDigits;
             break;
+        }
     }
     return in;
 }
@@ -266,8 +272,10 @@ Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers,
 
 Encoder& Encoder::Step(const std::string& op, const std::vector<int>& registers, int32_t position, int32_t digit) {
     Begin(Row(op), registers, Arg::kStray);
-    if (position < 0 || position > UINT8_MAX || digit < 1 || digit > 9) {
-        throw std::invalid_argument(op + ": a place 0..255 and a digit 1..9");
+    const bool near = position >= 0 && position < kNearStray;
+    const bool far = position >= kFarStray && position <= UINT8_MAX;
+    if (!(near || far) || digit < 1 || digit > kStrayDigits) {
+        throw std::invalid_argument(op + ": a place 0..3 or 128..255 and a digit 1..9");
     }
     bytes_.push_back(static_cast<uint8_t>(position));
     bytes_.push_back(static_cast<uint8_t>(digit - 1));

@@ -25,7 +25,9 @@
 //   digit    d < 200: d % 10; otherwise one of eight bad digits
 //   label    one of six labels
 //   length   n % 101
-//   stray    p, d: the digit 1 + d % 9 at position p mod the room above the length
+//   stray    p, d: the digit 1 + d % 9, at the place p % 4 for p < 128 and p
+//            otherwise; the place counts from the length, modulo the room
+//            above it (mostly just above it, where Add and ClearAbove clear)
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +66,7 @@ public:
     Encoder& Step(const std::string& op, const std::vector<int>& registers, const std::string& text);
     // An end, a number of shifts, a digit or a length.
     Encoder& Step(const std::string& op, const std::vector<int>& registers, int32_t number);
-    // A stray digit: its place above the length and the digit.
+    // A stray digit: its place above the length (0 to 3, or 128 to 255) and the digit.
     Encoder& Step(const std::string& op, const std::vector<int>& registers, int32_t position, int32_t digit);
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }

@@ -346,11 +346,12 @@ std::string NormaliseCase(Registers& r, const Instruction& in) {
 }
 
 // A digit 1 to 9 written above the length, where a value that the class made
-// holds 0; nothing at the capacity, which has no position above it.
+// holds 0. Nothing at the capacity, which has no position above it.
 std::string StrayCase(Registers& r, const Instruction& in) {
     BigInt& x = r[in.a];
-    if (x.length < BigInt::MaxDigits) {
-        x.digits[x.length + in.number % (BigInt::MaxDigits - x.length)] = in.digit;
+    const int32_t room = BigInt::MaxDigits - x.length;
+    if (room > 0) {
+        x.digits[x.length + in.number % room] = in.digit;
     }
     return {};
 }

@@ -39,8 +39,8 @@ enum class Arg : uint8_t {
     kStray,   // a position above the length and a digit 1 to 9
 };
 
-// A square root costs about the cube of its length, up to two orders of
-// magnitude more than any other step at the capacity: an input runs one.
+// A square root costs about the cube of its length, far more than any other
+// step at the capacity: an input runs at most one (fuzz/README.md says why).
 enum class Cost : uint8_t { kCheap, kRoot };
 
 // Whether an operation takes values with digits above their length. Before

@@ -163,6 +163,12 @@ std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
              Num(e, 1, 1);
              e.Step("Add", {2, 0, 1}).Step("Add", {3, 0, 0});
          }},
+        {"add-carry-into-99",
+         [](Encoder& e) {
+             Put(e, 0, std::string(99, '9'));
+             Num(e, 1, 1);
+             e.Step("Add", {2, 0, 1}).Step("Add", {3, 1, 0}).Step("Mult", {0}, 9);
+         }},
         {"add-length-zero",
          [](Encoder& e) {
              LengthZero(e, 1);
@@ -352,7 +358,7 @@ std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
         {"stray-copies",
          [](Encoder& e) {
              Put(e, 0, "12");
-             e.Step("Stray", {0}, 0, 7).Step("Stray", {0}, 90, 3);
+             e.Step("Stray", {0}, 0, 7).Step("Stray", {0}, 190, 3);
              e.Step("CopyConstruct", {1, 0}).Step("Assign", {2, 0}).Step("CopyConstruct", {3, 2});
              e.Step("ClearAbove", {2}, 5).Step("ClearAbove", {2}, 100);
          }},

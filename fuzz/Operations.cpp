@@ -19,6 +19,14 @@ Registers::Registers() {
     }
 }
 
+bool TakesLongRoots(const uint8_t* data, size_t size) {
+    unsigned sum = 0;
+    for (size_t i = 0; i < size; ++i) {
+        sum += data[i];
+    }
+    return sum % 8 == 0;
+}
+
 Expected& Expected::Write(int reg, const model::Fields& image) {
     writes.push_back({reg, true, image});
     return *this;
@@ -383,10 +391,10 @@ const std::vector<Operation>& Table() {
         {"Add", true, 2, Arg::kNone, Cost::kCheap, Stray::kTaken, AddCase, AddModel},
         {"Sub", true, 2, Arg::kNone, Cost::kCheap, Stray::kCleaned, SubCase, SubModel},
         {"Mult", false, 1, Arg::kDigit, Cost::kCheap, Stray::kTaken, MultCase, MultModel},
-        {"Times", true, 2, Arg::kNone, Cost::kCheap, Stray::kTaken, TimesCase, TimesModel},
+        {"Times", true, 2, Arg::kNone, Cost::kCostly, Stray::kTaken, TimesCase, TimesModel},
         {"Increment", false, 1, Arg::kNone, Cost::kCheap, Stray::kCleaned, IncrementCase, IncrementModel},
-        {"Div", true, 2, Arg::kNone, Cost::kCheap, Stray::kCleaned, DivCase, DivModel},
-        {"Mod", true, 2, Arg::kNone, Cost::kCheap, Stray::kCleaned, ModCase, ModModel},
+        {"Div", true, 2, Arg::kNone, Cost::kCostly, Stray::kCleaned, DivCase, DivModel},
+        {"Mod", true, 2, Arg::kNone, Cost::kCostly, Stray::kCleaned, ModCase, ModModel},
         {"Half", true, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, HalfCase, HalfModel},
         {"Sqrt", true, 1, Arg::kNone, Cost::kRoot, Stray::kCleaned, SqrtCase, SqrtModel},
         {"Resize", false, 1, Arg::kLength, Cost::kCheap, Stray::kTaken, ResizeCase, nullptr},

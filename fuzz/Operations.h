@@ -14,6 +14,7 @@
 // Operations.cpp, and a seed in Seeds.cpp that reaches it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,9 +40,19 @@ enum class Arg : uint8_t {
     kStray,   // a position above the length and a digit 1 to 9
 };
 
-// A square root costs about the cube of its length, far more than any other
-// step at the capacity: an input runs at most one (fuzz/README.md says why).
-enum class Cost : uint8_t { kCheap, kRoot };
+// What a step costs; fuzz/README.md gives the reasons and the figures.
+// Times, Div and Mod (which shift a partial value once per position or
+// quotient digit) and Sqrt (which squares once per pass) cost far more than
+// the other steps at the capacity: an input runs at most one of them.
+enum class Cost : uint8_t { kCheap, kCostly, kRoot };
+
+// A root of more than kLongRoot positions (beyond the 50 digits Sqrt
+// promises) costs far more again, about the cube of its length. It runs only
+// in the inputs for which TakesLongRoots holds: one in eight, those whose
+// bytes add up to a multiple of eight. Almost any mutation moves the sum, so
+// only about one mutant in eight of an input that holds one is slow.
+constexpr int32_t kLongRoot = BigInt::MaxDigits / 2;
+bool TakesLongRoots(const uint8_t* data, size_t size);
 
 // Whether an operation takes values with digits above their length. Before
 // any other operation the registers it reads are cleaned above their length.

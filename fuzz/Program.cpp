@@ -15,40 +15,54 @@ namespace fuzz {
 using testsupport::Above;
 
 Program::Program(const uint8_t* data, size_t size, testsupport::OutputCapture& output, bool tracing)
-    : in_(data, size), output_(output), tracing_(tracing) {}
+    : in_(data, size), longRoots_(TakesLongRoots(data, size)), output_(output), tracing_(tracing) {}
 
 void Program::Run() {
     for (step_ = 0; step_ < kMaxSteps && !in_.Done(); ++step_) {
         const Instruction in = in_.Next();
         const Operation& op = Table()[static_cast<size_t>(in.op)];
-        std::string note;
-        bool runs = true;
-        if (op.cost == Cost::kRoot) {
-            runs = !rootRun_;
-            rootRun_ = true;
-            if (!runs) {
-                note = " (skipped: one root per input)";
-            }
-        }
-        if (runs && op.stray == Stray::kCleaned) {
-            for (int k = 0; k < op.reads; ++k) {
-                const int r = k == 0 ? in.a : in.b;
-                if (stray_[r]) {
-                    // As a caller writes fields: nothing the class is tested on.
-                    BigInt& x = reg_[r];
-                    std::fill(x.digits + x.length, x.digits + BigInt::MaxDigits, 0);
-                    stray_[r] = false;
-                    note += " (r" + std::to_string(r) + " cleaned above its length first)";
-                }
-            }
-        }
+        const std::string skipped = Skipped(op, in);
+        const std::string cleaned = skipped.empty() ? CleanOperands(op, in) : "";
         if (tracing_) {
-            std::fprintf(stderr, "%s%s\n", Described(in, true).c_str(), note.c_str());
+            std::fprintf(stderr, "%s%s%s\n", Described(in, true).c_str(), skipped.c_str(), cleaned.c_str());
         }
-        if (runs) {
+        if (skipped.empty()) {
             RunStep(op, in);
         }
     }
+}
+
+std::string Program::Skipped(const Operation& op, const Instruction& in) {
+    if (op.cost == Cost::kCheap) {
+        return {};
+    }
+    if (costlyRun_) {
+        return " (skipped: one costly step per input)";
+    }
+    if (op.cost == Cost::kRoot && reg_[in.a].length > kLongRoot && !longRoots_) {
+        return " (skipped: a root of more than " + std::to_string(kLongRoot) +
+               " positions, in an input that takes none)";
+    }
+    costlyRun_ = true;
+    return {};
+}
+
+std::string Program::CleanOperands(const Operation& op, const Instruction& in) {
+    std::string cleaned;
+    if (op.stray == Stray::kTaken) {
+        return cleaned;
+    }
+    for (int k = 0; k < op.reads; ++k) {
+        const int r = k == 0 ? in.a : in.b;
+        if (stray_[r]) {
+            // As a caller writes fields: nothing the class is tested on.
+            BigInt& x = reg_[r];
+            std::fill(x.digits + x.length, x.digits + BigInt::MaxDigits, 0);
+            stray_[r] = false;
+            cleaned += " (r" + std::to_string(r) + " cleaned above its length first)";
+        }
+    }
+    return cleaned;
 }
 
 void Program::RunStep(const Operation& op, const Instruction& in) {

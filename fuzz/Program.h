@@ -32,6 +32,12 @@ public:
     void Run();
 
 private:
+    // Empty when the step runs; otherwise why the bound skips it, for the
+    // trace. The first costly step that runs uses the input's one.
+    std::string Skipped(const Operation& op, const Instruction& in);
+    // Clears the digits above the length in the registers that a step reads
+    // when it does not take them; what it did, for the trace.
+    std::string CleanOperands(const Operation& op, const Instruction& in);
     void RunStep(const Operation& op, const Instruction& in);
     void CheckHarnessStep(const Instruction& in, const std::string& lines);
     void CheckAgainstModel(const Instruction& in,
@@ -47,13 +53,14 @@ private:
     [[noreturn]] void Fail(const Instruction& in, const std::string& what, const Expected* want) const;
 
     Decoder in_;
+    const bool longRoots_;
     testsupport::OutputCapture& output_;
     const bool tracing_;
     Registers reg_;
     Snapshot before_;
     // Which registers may hold digits above their length (the stray step's).
     bool stray_[kRegisters] = {};
-    bool rootRun_ = false;
+    bool costlyRun_ = false;
     int step_ = 0;
 };
 

@@ -6,7 +6,8 @@
 // seed is a short program of named steps, encoded by Encoder after the rows
 // of Table(); together they reach every operation, the stored forms that are
 // not normalised (leading zero positions, zero of length 0 and 2), values at
-// the capacity and values with digits above their length.
+// the capacity and values with digits above their length. One costly step
+// runs per input (Operations.h), so each seed takes at most one.
 
 #include <cstdio>
 #include <exception>
@@ -26,13 +27,59 @@ using fuzz::Encoder;
 const std::string kNines100(100, '9');
 const std::string kTen99 = "1" + std::string(99, '0');
 
+using SeedList = std::vector<std::pair<std::string, std::function<void(Encoder&)>>>;
+
 // The steps that build a value from text into a register.
 Encoder& Put(Encoder& e, int r, const std::string& text) { return e.Step("Construct", {r}, text); }
 Encoder& Num(Encoder& e, int r, long long value) { return Put(e, r, std::to_string(value)); }
 // Zero of length 0 (the half of 1) in register r.
 Encoder& LengthZero(Encoder& e, int r) { return Num(e, r, 1).Step("Half", {r, r}); }
 
-std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
+// An operand of a costly step: a text, or zero of length 0.
+struct Operand {
+    std::string text;
+    bool lengthZero = false;
+};
+const Operand kLengthZero{"", true};
+
+Encoder& Set(Encoder& e, int r, const Operand& x) { return x.lengthZero ? LengthZero(e, r) : Put(e, r, x.text); }
+
+// One costly step of two operands per seed, for each pair.
+struct BinaryCase {
+    const char* name;
+    Operand u;
+    Operand v;
+};
+const BinaryCase kProducts[] = {
+    {"99-99", {"99"}, {"99"}},
+    {"12-0", {"12"}, {"0"}},
+    {"0-12", {"0"}, {"12"}},
+    {"9-101", {"9"}, {"101"}},
+    {"12-00", {"12"}, {"00"}},
+    {"012-5", {"012"}, {"5"}},
+    {"12-length-0", {"12"}, kLengthZero},
+    {"length-0-12", kLengthZero, {"12"}},
+    {"capacity-wraps", {"1" + std::string(50, '0')}, {std::string(51, '9')}},
+    {"nines100-squared", {kNines100}, {kNines100}},
+};
+const BinaryCase kDivisions[] = {
+    {"100-7", {"100"}, {"7"}},
+    {"1005-5", {"1005"}, {"5"}},
+    {"123456789-12345", {"123456789"}, {"12345"}},
+    {"refused-6-7", {"6"}, {"7"}},
+    {"refused-0-5", {"0"}, {"5"}},
+    {"by-zero", {"42"}, {"0"}},
+    {"by-zero-length-0", {"42"}, kLengthZero},
+    {"by-zero-00", {"42"}, {"00"}},
+    {"nines100-9", {kNines100}, {"9"}},
+    {"nines100-ten99", {kNines100}, {kTen99}},
+    {"nines100-itself", {kNines100}, {kNines100}},
+    {"leading-zeros", {"000155"}, {"007"}},
+    {"leading-zeros-by-3", {"000155"}, {"3"}},
+};
+
+// Seeds written out step by step.
+SeedList ProgramSeeds() {
     return {
         // Construction and storage.
         {"text-named-short",
@@ -223,40 +270,6 @@ std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
              Put(e, 1, "4" + std::string(99, '9'));
              e.Step("Mult", {1}, 3);
          }},
-        {"times-small",
-         [](Encoder& e) {
-             Num(e, 0, 99);
-             Num(e, 1, 0);
-             Num(e, 2, 12);
-             e.Step("Times", {3, 0, 0}).Step("Times", {3, 2, 1}).Step("Times", {3, 1, 2});
-             Num(e, 1, 101);
-             Num(e, 0, 9);
-             e.Step("Times", {3, 0, 1});
-         }},
-        {"times-leading-zeros",
-         [](Encoder& e) {
-             Num(e, 0, 12);
-             Put(e, 1, "00");
-             Put(e, 2, "012");
-             e.Step("Times", {3, 0, 1});
-             Num(e, 1, 5);
-             e.Step("Times", {3, 2, 1});
-         }},
-        {"times-length-zero",
-         [](Encoder& e) {
-             Num(e, 0, 12);
-             LengthZero(e, 1);
-             e.Step("Times", {2, 0, 1}).Step("Times", {2, 1, 0});
-         }},
-        {"times-capacity",
-         [](Encoder& e) {
-             Put(e, 0, "1" + std::string(50, '0'));
-             Put(e, 1, std::string(51, '9'));
-             e.Step("Times", {2, 0, 1});
-             Put(e, 3, kNines100);
-             e.Step("Times", {2, 3, 3});
-         }},
-        // Increment, division and remainder.
         {"increment",
          [](Encoder& e) {
              Num(e, 0, 999);
@@ -268,48 +281,6 @@ std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
              Put(e, 3, kNines100);
              e.Step("Increment", {3});
          }},
-        {"div-mod-examples",
-         [](Encoder& e) {
-             for (const auto& [u, v] : {std::pair{100, 7}, std::pair{1005, 5}, std::pair{123456789, 12345}}) {
-                 Num(e, 0, u);
-                 Num(e, 1, v);
-                 e.Step("Div", {2, 0, 1}).Step("Mod", {3, 0, 1});
-             }
-         }},
-        {"div-mod-refused",
-         [](Encoder& e) {
-             Num(e, 0, 6);
-             Num(e, 1, 7);
-             e.Step("Div", {2, 0, 1}).Step("Mod", {3, 0, 1});
-             Num(e, 0, 0);
-             e.Step("Div", {2, 0, 1});
-         }},
-        {"div-mod-zero-divisor",
-         [](Encoder& e) {
-             Num(e, 0, 42);
-             Num(e, 1, 0);
-             e.Step("Div", {2, 0, 1}).Step("Mod", {3, 0, 1});
-             e.Step("Half", {1, 1}).Step("Div", {2, 0, 1});
-             Put(e, 1, "00");
-             e.Step("Mod", {3, 0, 1});
-         }},
-        {"div-mod-capacity",
-         [](Encoder& e) {
-             Put(e, 0, kNines100);
-             Num(e, 1, 9);
-             e.Step("Div", {2, 0, 1});
-             Put(e, 1, kTen99);
-             e.Step("Mod", {3, 0, 1}).Step("Div", {2, 0, 0}).Step("Mod", {3, 0, 0});
-         }},
-        {"div-mod-leading-zeros",
-         [](Encoder& e) {
-             Put(e, 0, "000155");
-             Put(e, 1, "007");
-             e.Step("Div", {2, 0, 1}).Step("Mod", {3, 0, 1});
-             Num(e, 1, 3);
-             e.Step("Div", {2, 0, 1});
-         }},
-        // Halving and square root.
         {"half",
          [](Encoder& e) {
              Num(e, 0, 1001);
@@ -377,32 +348,46 @@ std::vector<std::pair<std::string, std::function<void(Encoder&)>>> Seeds() {
              LengthZero(e, 1);
              e.Step("Stray", {1}, 0, 5);
              e.Step("SignificantDigits", {0}).Step("IsZero", {1}).Step("Print", {0}, "X: ").Step("Half", {2, 0});
-             e.Step("Times", {3, 0, 1}).Step("Times", {3, 1, 0}).Step("Mult", {0}, 9).Step("ShiftLeft", {0}, 3);
+             e.Step("Times", {3, 0, 1}).Step("Mult", {0}, 9).Step("ShiftLeft", {0}, 3);
              e.Step("Compare", {1, 0}).Step("Sub", {2, 0, 1}).Step("Increment", {1});
          }},
         // Chains through the stored forms.
-        {"chain-square-and-root",
+        {"chain-square-then-differences",
          [](Encoder& e) {
              Num(e, 0, 12345);
-             e.Step("Times", {1, 0, 0}).Step("Sqrt", {2, 1}).Step("Compare", {2, 0}).Step("Sub", {3, 1, 0});
-             e.Step("Div", {3, 1, 0});
+             e.Step("Times", {1, 0, 0}).Step("Compare", {1, 0}).Step("Sub", {3, 1, 0}).Step("Half", {2, 1});
          }},
-        {"chain-power-to-capacity",
-         [](Encoder& e) {
-             Num(e, 0, 99);
-             for (int i = 0; i < 6; ++i) {
-                 e.Step("Times", {0, 0, 0});
-             }
-             e.Step("Increment", {0}).Step("Half", {1, 0});
-         }},
-        {"chain-zero-products",
+        {"chain-zero-product",
          [](Encoder& e) {
              Num(e, 0, 12);
              Num(e, 1, 0);
-             e.Step("Times", {2, 0, 1}).Step("Add", {3, 2, 0}).Step("Sub", {3, 2, 0}).Step("Div", {3, 0, 2});
-             e.Step("Normalise", {2}).Step("Div", {3, 0, 2});
+             e.Step("Times", {2, 0, 1}).Step("Add", {3, 2, 0}).Step("Sub", {3, 2, 0}).Step("Normalise", {2});
+             e.Step("Compare", {2, 1});
          }},
     };
+}
+
+// Every seed: the programs above, and one costly step per seed for each
+// pair of operands in the tables.
+SeedList Seeds() {
+    SeedList seeds = ProgramSeeds();
+    for (const auto& c : kProducts) {
+        seeds.emplace_back(std::string("times-") + c.name, [c](Encoder& e) {
+            Set(e, 0, c.u);
+            Set(e, 1, c.v);
+            e.Step("Times", {2, 0, 1});
+        });
+    }
+    for (const char* op : {"Div", "Mod"}) {
+        for (const auto& c : kDivisions) {
+            seeds.emplace_back(std::string(op == std::string("Div") ? "div-" : "mod-") + c.name, [c, op](Encoder& e) {
+                Set(e, 0, c.u);
+                Set(e, 1, c.v);
+                e.Step(op, {2, 0, 1});
+            });
+        }
+    }
+    return seeds;
 }
 
 }  // namespace
@@ -423,6 +408,11 @@ int main(int argc, char** argv) {
         for (const auto& [name, write] : seeds) {
             Encoder e;
             write(e);
+            // Each seed runs as written, long roots included: padded with
+            // steps that change nothing until the target lets it take them.
+            for (int r = 0; !fuzz::TakesLongRoots(e.Bytes().data(), e.Bytes().size()); r = (r + 1) % fuzz::kRegisters) {
+                e.Step("SignificantDigits", {r});
+            }
             std::ofstream out(folder / name, std::ios::binary);
             out.write(reinterpret_cast<const char*>(e.Bytes().data()), static_cast<std::streamsize>(e.Bytes().size()));
             if (!out) {

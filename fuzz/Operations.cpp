@@ -24,7 +24,7 @@ bool TakesLongRoots(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < size; ++i) {
         sum += data[i];
     }
-    return sum % 8 == 0;
+    return sum % 4 == 0;
 }
 
 Expected& Expected::Write(int reg, const model::Fields& image) {

@@ -44,13 +44,17 @@ enum class Arg : uint8_t {
 // Times, Div and Mod (which shift a partial value once per position or
 // quotient digit) and Sqrt (which squares once per pass) cost far more than
 // the other steps at the capacity: an input runs at most one of them.
-enum class Cost : uint8_t { kCheap, kCostly, kRoot };
+enum class Cost : uint8_t {
+    kCheap,
+    kCostly,  // one per input
+    kRoot,    // one per input, and a long one only where TakesLongRoots holds
+};
 
 // A root of more than kLongRoot positions (beyond the 50 digits Sqrt
 // promises) costs far more again, about the cube of its length. It runs only
-// in the inputs for which TakesLongRoots holds: one in eight, those whose
-// bytes add up to a multiple of eight. Almost any mutation moves the sum, so
-// only about one mutant in eight of an input that holds one is slow.
+// in the inputs for which TakesLongRoots holds: one in four, those whose
+// bytes add up to a multiple of four. Almost any mutation moves the sum, so
+// only about one mutant in four of an input that holds one is slow.
 constexpr int32_t kLongRoot = BigInt::MaxDigits / 2;
 bool TakesLongRoots(const uint8_t* data, size_t size);
 

@@ -33,7 +33,8 @@ void Program::Run() {
 }
 
 std::string Program::Skipped(const Operation& op, const Instruction& in) {
-    if (op.cost == Cost::kCheap) {
+    const bool small = reg_[in.a].length <= kShortOperand && (op.reads < 2 || reg_[in.b].length <= kShortOperand);
+    if (op.cost == Cost::kCheap || small) {
         return {};
     }
     if (costlyRun_) {

@@ -24,8 +24,6 @@ constexpr int kEndSpan = 112;  // ordinary ends -5 to 106
 constexpr int kEndOffset = 5;
 constexpr int kFewShifts = 8;
 constexpr int kManyShifts = 128;
-constexpr int kNearStray = 4;
-constexpr int kFarStray = 128;
 constexpr int kStrayDigits = 9;
 
 std::vector<std::string> MakeNamedTexts() {

@@ -25,9 +25,9 @@
 //   digit    d < 200: d % 10; otherwise one of eight bad digits
 //   label    one of six labels
 //   length   n % 101
-//   stray    p, d: the digit 1 + d % 9, at the place p % 4 for p < 128 and p
-//            otherwise; the place counts from the length, modulo the room
-//            above it (mostly just above it, where Add and ClearAbove clear)
+//   stray    p, d: the digit 1 + d % 9 at the place p % 4 for p < 128 (and at
+//            every position from the length up to it), p otherwise; the
+//            place counts from the length, modulo the room above it
 
 #include <cstddef>
 #include <cstdint>

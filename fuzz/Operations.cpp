@@ -275,9 +275,9 @@ std::string ModCase(Registers& r, const Instruction& in) {
     return {};
 }
 // A u less than v (by the order on stored forms) and a v of value 0 are
-// refused with a line and zero of length 1. Otherwise the normalised
-// quotient or remainder; for operands with leading zero positions nothing is
-// prescribed beyond a value that keeps the invariants.
+// refused with a line and zero of length 1. Otherwise the quotient or
+// remainder of the values, normalised, whatever leading zero positions the
+// operands hold: they count only in that order, as the class's header says.
 Expected Division(const Snapshot& before, const Instruction& in, bool quotient) {
     const BigInt& u = before[in.a];
     const BigInt& v = before[in.b];
@@ -289,10 +289,6 @@ Expected Division(const Snapshot& before, const Instruction& in, bool quotient) 
     if (ValueOf(v) == 0) {
         e.lines = kDivisionByZero;
         return e.Write(in.dst, Image({0, 1}));
-    }
-    if (!model::IsNormalised(u) || !model::IsNormalised(v)) {
-        e.linesChecked = false;
-        return e.WriteAny(in.dst);
     }
     const mpz_class result = quotient ? mpz_class(ValueOf(u) / ValueOf(v)) : mpz_class(ValueOf(u) % ValueOf(v));
     return e.Write(in.dst, Image(model::Trimmed(result)));
@@ -354,12 +350,14 @@ std::string NormaliseCase(Registers& r, const Instruction& in) {
 }
 
 // A digit 1 to 9 written above the length, where a value that the class made
-// holds 0. Nothing at the capacity, which has no position above it.
+// holds 0: from the length up to a near place, or at a far one alone.
+// Nothing at the capacity, which has no position above it.
 std::string StrayCase(Registers& r, const Instruction& in) {
     BigInt& x = r[in.a];
     const int32_t room = BigInt::MaxDigits - x.length;
     if (room > 0) {
-        x.digits[x.length + in.number % room] = in.digit;
+        const int32_t last = x.length + in.number % room;
+        std::fill(x.digits + (in.number < kFarStray ? x.length : last), x.digits + last + 1, in.digit);
     }
     return {};
 }

@@ -37,8 +37,15 @@ enum class Arg : uint8_t {
     kDigit,   // Mult's digit, bad ones included
     kLabel,   // one of Print's labels
     kLength,  // a length 0 to 100
-    kStray,   // a position above the length and a digit 1 to 9
+    kStray,   // a place above the length and a digit 1 to 9
 };
+
+// The stray step's place: below kFarStray it is one of the kNearStray
+// positions just above the length, and the digit fills every position from
+// the length up to it (where Add and ClearAbove clear); otherwise it counts
+// from the length, modulo the room above it, and the digit goes there alone.
+constexpr int32_t kNearStray = 4;
+constexpr int32_t kFarStray = 128;
 
 // What a step costs; fuzz/README.md gives the reasons and the figures.
 // Times, Div and Mod (which shift a partial value once per position or

@@ -50,14 +50,12 @@ constexpr int32_t kFarStray = 128;
 // What a step costs; fuzz/README.md gives the reasons and the figures.
 // Times, Div and Mod (which shift a partial value once per position or
 // quotient digit) and Sqrt (which squares once per pass) cost far more than
-// the other steps once an operand is longer than kShortOperand positions: an
-// input runs at most one of them on such operands.
+// the other steps at the capacity: an input runs at most one of them.
 enum class Cost : uint8_t {
     kCheap,
-    kCostly,  // one per input on a long operand
+    kCostly,  // one per input
     kRoot,    // the same, and one of more than kLongRoot positions only where TakesLongRoots holds
 };
-constexpr int32_t kShortOperand = BigInt::MaxDigits / 10;
 
 // A root of more than kLongRoot positions (beyond the 50 digits Sqrt
 // promises) costs far more again, about the cube of its length. It runs only

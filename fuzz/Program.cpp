@@ -33,8 +33,7 @@ void Program::Run() {
 }
 
 std::string Program::Skipped(const Operation& op, const Instruction& in) {
-    const bool small = reg_[in.a].length <= kShortOperand && (op.reads < 2 || reg_[in.b].length <= kShortOperand);
-    if (op.cost == Cost::kCheap || small) {
+    if (op.cost == Cost::kCheap) {
         return {};
     }
     if (costlyRun_) {

@@ -7,8 +7,7 @@
 // of Table(); together they reach every operation, the stored forms that are
 // not normalised (leading zero positions, zero of length 0 and 2), values at
 // the capacity and values with digits above their length. One costly step
-// runs per input (Operations.h), so each seed takes at most one on operands
-// of more than 10 positions.
+// runs per input (Operations.h), so each seed takes at most one.
 
 #include <cstdio>
 #include <exception>

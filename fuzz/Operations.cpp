@@ -367,38 +367,34 @@ std::string StrayCase(Registers& r, const Instruction& in) {
 // The registers of each row's bytes follow the opcode in this order: the
 // destination when it makes a value, then the ones it reads.
 const std::vector<Operation>& Table() {
+    // One row per operation, its fields in columns.
+    // clang-format off
     static const std::vector<Operation> table = {
         // name, makesValue, reads, arg, cost, stray, case, model
-        {"Construct", true, 0, Arg::kText, Cost::kCheap, Stray::kTaken, ConstructCase, ConstructModel},
-        {"SetText", false, 1, Arg::kText, Cost::kCheap, Stray::kTaken, SetTextCase, SetTextModel},
-        {"CopyConstruct", true, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, CopyConstructCase, CopyConstructModel},
-        {"Assign", true, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, AssignCase, AssignModel},
-        {"ClearAbove", false, 1, Arg::kEnd, Cost::kCheap, Stray::kTaken, ClearAboveCase, ClearAboveModel},
-        {"SignificantDigits",
-         false,
-         1,
-         Arg::kNone,
-         Cost::kCheap,
-         Stray::kTaken,
-         SignificantDigitsCase,
-         SignificantDigitsModel},
-        {"IsZero", false, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, IsZeroCase, IsZeroModel},
-        {"ShiftLeft", false, 1, Arg::kShifts, Cost::kCheap, Stray::kTaken, ShiftLeftCase, ShiftLeftModel},
-        {"Print", false, 1, Arg::kLabel, Cost::kCheap, Stray::kTaken, PrintCase, PrintModel},
-        {"Compare", false, 2, Arg::kNone, Cost::kCheap, Stray::kCleaned, CompareCase, CompareModel},
-        {"Add", true, 2, Arg::kNone, Cost::kCheap, Stray::kTaken, AddCase, AddModel},
-        {"Sub", true, 2, Arg::kNone, Cost::kCheap, Stray::kCleaned, SubCase, SubModel},
-        {"Mult", false, 1, Arg::kDigit, Cost::kCheap, Stray::kTaken, MultCase, MultModel},
-        {"Times", true, 2, Arg::kNone, Cost::kCostly, Stray::kTaken, TimesCase, TimesModel},
-        {"Increment", false, 1, Arg::kNone, Cost::kCheap, Stray::kCleaned, IncrementCase, IncrementModel},
-        {"Div", true, 2, Arg::kNone, Cost::kCostly, Stray::kCleaned, DivCase, DivModel},
-        {"Mod", true, 2, Arg::kNone, Cost::kCostly, Stray::kCleaned, ModCase, ModModel},
-        {"Half", true, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, HalfCase, HalfModel},
-        {"Sqrt", true, 1, Arg::kNone, Cost::kRoot, Stray::kCleaned, SqrtCase, SqrtModel},
-        {"Resize", false, 1, Arg::kLength, Cost::kCheap, Stray::kTaken, ResizeCase, nullptr},
-        {"Normalise", false, 1, Arg::kNone, Cost::kCheap, Stray::kTaken, NormaliseCase, nullptr},
-        {"Stray", false, 1, Arg::kStray, Cost::kCheap, Stray::kTaken, StrayCase, nullptr},
+        {"Construct",          true,   0,  Arg::kText,    Cost::kCheap,   Stray::kTaken,    ConstructCase,          ConstructModel},
+        {"SetText",            false,  1,  Arg::kText,    Cost::kCheap,   Stray::kTaken,    SetTextCase,            SetTextModel},
+        {"CopyConstruct",      true,   1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    CopyConstructCase,      CopyConstructModel},
+        {"Assign",             true,   1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    AssignCase,             AssignModel},
+        {"ClearAbove",         false,  1,  Arg::kEnd,     Cost::kCheap,   Stray::kTaken,    ClearAboveCase,         ClearAboveModel},
+        {"SignificantDigits",  false,  1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    SignificantDigitsCase,  SignificantDigitsModel},
+        {"IsZero",             false,  1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    IsZeroCase,             IsZeroModel},
+        {"ShiftLeft",          false,  1,  Arg::kShifts,  Cost::kCheap,   Stray::kTaken,    ShiftLeftCase,          ShiftLeftModel},
+        {"Print",              false,  1,  Arg::kLabel,   Cost::kCheap,   Stray::kTaken,    PrintCase,              PrintModel},
+        {"Compare",            false,  2,  Arg::kNone,    Cost::kCheap,   Stray::kCleaned,  CompareCase,            CompareModel},
+        {"Add",                true,   2,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    AddCase,                AddModel},
+        {"Sub",                true,   2,  Arg::kNone,    Cost::kCheap,   Stray::kCleaned,  SubCase,                SubModel},
+        {"Mult",               false,  1,  Arg::kDigit,   Cost::kCheap,   Stray::kTaken,    MultCase,               MultModel},
+        {"Times",              true,   2,  Arg::kNone,    Cost::kCostly,  Stray::kTaken,    TimesCase,              TimesModel},
+        {"Increment",          false,  1,  Arg::kNone,    Cost::kCheap,   Stray::kCleaned,  IncrementCase,          IncrementModel},
+        {"Div",                true,   2,  Arg::kNone,    Cost::kCostly,  Stray::kCleaned,  DivCase,                DivModel},
+        {"Mod",                true,   2,  Arg::kNone,    Cost::kCostly,  Stray::kCleaned,  ModCase,                ModModel},
+        {"Half",               true,   1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    HalfCase,               HalfModel},
+        {"Sqrt",               true,   1,  Arg::kNone,    Cost::kRoot,    Stray::kCleaned,  SqrtCase,               SqrtModel},
+        {"Resize",             false,  1,  Arg::kLength,  Cost::kCheap,   Stray::kTaken,    ResizeCase,             nullptr},
+        {"Normalise",          false,  1,  Arg::kNone,    Cost::kCheap,   Stray::kTaken,    NormaliseCase,          nullptr},
+        {"Stray",              false,  1,  Arg::kStray,   Cost::kCheap,   Stray::kTaken,    StrayCase,              nullptr},
     };
+    // clang-format on
     return table;
 }
 

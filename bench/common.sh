@@ -45,12 +45,16 @@ timed() {
 }
 
 # counted PROGRAM INPUT OUTPUT: the instructions of one run of PROGRAM on INPUT
-# under callgrind, which repeats them exactly for the same binary, input and
-# environment; what the program writes goes to OUTPUT.
+# under callgrind; what the program writes goes to OUTPUT. The count repeats
+# exactly for the same binary and input: the run gets an empty environment
+# (the C runtime's start reads every variable) and is started as ./NAME from
+# the program's folder, so neither the caller's variables nor the checkout's
+# path take part.
 counted() {
   local log
   log=$(mktemp)
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$1" <"$2" >"$3"
+  (cd "$(dirname "$1")" && env -i valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" \
+    "./$(basename "$1")") <"$2" >"$3"
   local total
   total=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log")
   [ -n "$total" ] || { cat "$log" >&2; echo "$0: no count from callgrind for $1" >&2; exit 1; }

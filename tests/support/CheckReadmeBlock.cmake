@@ -6,10 +6,10 @@
 # FILE, or what the program PROGRAM writes. The block is a fenced code block
 # when its first line opens one, and otherwise runs to the first empty line.
 #
-# With PARTS instead of MARKER, PROGRAM's output is a sequence of parts
-# separated by single empty lines, and README shows each part i (from 1) as
-# the block after "<!-- PARTS, part i -->"; every part must be there, and no
-# marker of a part beyond the last.
+# With TABLES instead of MARKER, PROGRAM's output is a sequence of tables
+# separated by single empty lines, and README shows each table i (from 1) as
+# the block after "<!-- TABLES, table i -->"; every table must be there, and
+# no marker of a table beyond the last.
 
 # The block after <!-- marker --> in README, into `out`.
 function(readme_block readme marker out)
@@ -54,14 +54,14 @@ else()
   set(source "${FILE}")
 endif()
 
-if(NOT DEFINED PARTS)
+if(NOT DEFINED TABLES)
   check_block("${readme}" "${MARKER}" "${wanted}" "${source}")
   return()
 endif()
 
-set(part 0)
+set(table 0)
 while(NOT wanted STREQUAL "")
-  math(EXPR part "${part} + 1")
+  math(EXPR table "${table} + 1")
   string(FIND "${wanted}" "\n\n" end)
   if(end EQUAL -1)
     set(text "${wanted}")
@@ -72,10 +72,10 @@ while(NOT wanted STREQUAL "")
     math(EXPR length "${end} + 2")
     string(SUBSTRING "${wanted}" ${length} -1 wanted)
   endif()
-  check_block("${readme}" "${PARTS}, part ${part}" "${text}" "part ${part} of ${source}")
+  check_block("${readme}" "${TABLES}, table ${table}" "${text}" "table ${table} of ${source}")
 endwhile()
-math(EXPR beyond "${part} + 1")
-string(FIND "${readme}" "<!-- ${PARTS}, part ${beyond} -->" at)
+math(EXPR beyond "${table} + 1")
+string(FIND "${readme}" "<!-- ${TABLES}, table ${beyond} -->" at)
 if(NOT at EQUAL -1)
-  message(FATAL_ERROR "${README} shows a part ${beyond} of ${source}, which writes ${part} parts")
+  message(FATAL_ERROR "${README} shows a table ${beyond} of ${source}, which writes ${table} tables")
 endif()

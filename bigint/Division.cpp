@@ -6,20 +6,24 @@
 #include <cstdio>
 
 #include <bigint/BigInt.h>
-
-namespace {
+#include "Internal.h"
 
 // The passes below count on normalised operands: with leading zero positions
 // the length-first comparisons pick other multiples than the values suggest,
 // and a subtraction loop could then run for an astronomically long time. A
 // normalised value is its own normal form, so this changes nothing for it.
-// Div trims its quotient to its significant digits with it as well.
-BigInt Normalised(const BigInt& value) {
+// Div trims its quotient to its significant digits with it as well, and the
+// value surface's quotient and remainder normalise their operands with it.
+BigInt bigint_internal::Normalised(const BigInt& value) {
     BigInt ret(value);
     const int32_t significant = value.SignificantDigits();
     ret.length = significant > 0 ? significant : 1;
     return ret;
 }
+
+namespace {
+
+using bigint_internal::Normalised;
 
 // Writes the line for a left operand below the argument or a zero argument;
 // true when the division cannot go on.

@@ -4,8 +4,8 @@
 #pragma once
 
 // What the operations share beyond the public class: the column lookup and
-// the unrolling of the inner loops, and the addition into a given object. Not
-// installed.
+// the unrolling of the inner loops, the addition into a given object, and the
+// normal form of a value. Not installed.
 
 #include <array>
 #include <cstddef>
@@ -44,5 +44,9 @@ constexpr std::array<Column, Size> ColumnTable() {
 // operand above its length). `sum` is a third object whose positions from
 // max(u.length, v.length) upwards hold 0.
 void AddInto(BigInt& u, BigInt& v, BigInt& sum);
+
+// A copy of `value` in its normal form: its length its significant digits,
+// 1 for zero. Digits above the length are copied as they stand.
+BigInt Normalised(const BigInt& value);
 
 }  // namespace bigint_internal

@@ -13,18 +13,13 @@
 #include <stdexcept>
 
 #include <bigint/BigInt.h>
+#include "Internal.h"
 
 namespace {
 
 constexpr int32_t kCapacity = BigInt::MaxDigits;
 
-// The value of `value` in its normal form, 0 above its length.
-BigInt Normalised(const BigInt& value) {
-    BigInt ret(value);
-    const int32_t significant = value.SignificantDigits();
-    ret.length = significant > 0 ? significant : 1;
-    return ret;
-}
+using bigint_internal::Normalised;
 
 // The results below are written into a fresh value: every position 0, and
 // neither operand.

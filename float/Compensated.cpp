@@ -5,9 +5,11 @@
 // arithmetic: double itself, or Counted, which counts the operations.
 //
 // x and y are exact in double, and so are the coefficients. A power is formed
-// by the same chain of products as the plain form, each by TwoProduct: 9x^4
-// has 57 bits, and its last product keeps the 4 bits that double drops in its
-// error term, exactly. A product of values that carry errors takes them along
+// by the same chain of products as the plain form, each by TwoProduct. In
+// the quartic, 9x^4 is 57 bits long but ends in 16 zero bits, so it is exact;
+// y^4 (and the Horner form's (2 - y^2) y^2) needs all 57 significant bits, and
+// its last product keeps the 4 bits that double drops in its error term,
+// exactly. A product of values that carry errors takes them along
 // to first order, (a + ea)(b + eb) ≈ ab + a·eb + b·ea; the dropped ea·eb is
 // of the order of u² |ab|. Those carried terms are computed in plain double,
 // and that rounding, with the dropped terms, is all the error that remains:

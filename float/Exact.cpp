@@ -8,21 +8,20 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <utility>
+#include <system_error>
 
 namespace floateval {
 
 namespace {
 
-// 10^100 - 1, the largest value that BigInt holds.
-BigInt Largest() { return BigInt(std::string(BigInt::MaxDigits, '9').c_str()); }
-
 // Forms the chains' products and sums while every result fits. Once one would
 // not, it forms nothing more and `fits` stays false.
 class Chains {
 public:
-    // Unchecked, it forms every value without asking whether it fits: for
-    // values known to.
+    // Unchecked, it forms every value with the members Times and Add, as the
+    // demonstrations do, without asking whether it fits: for values known to.
+    // Checked, with checked_mul and checked_add, which refuse a result beyond
+    // the capacity instead of dropping its top digits.
     explicit Chains(bool checked) : checked_(checked) {}
 
     // factors[0] · factors[1] · … from the left.
@@ -36,12 +35,12 @@ public:
     }
 
     BigInt Sum(BigInt a, BigInt b) {
-        // a + b fits when b <= (10^100 - 1) - a; both are normalised here.
-        if (checked_ && (!fits || !b.IsLessEqual(largest.Sub(a)))) {
-            fits = false;
-            return BigInt("0");
+        if (!checked_) {
+            return Note(a.Add(b));
         }
-        return Note(a.Add(b));
+        BigInt sum("0");
+        fits = fits && checked_add(a, b, sum) == std::errc{};
+        return Note(sum);
     }
 
     bool fits = true;
@@ -49,13 +48,12 @@ public:
 
 private:
     BigInt Times(const BigInt& a, const BigInt& b) {
-        // a · b fits when a <= (10^100 - 1) / b, rounded down; a zero factor
-        // always fits.
-        if (checked_ && (!fits || (b.SignificantDigits() > 0 && !a.IsLessEqual(largest.Div(b))))) {
-            fits = false;
-            return BigInt("0");
+        if (!checked_) {
+            return Note(a.Times(b));
         }
-        return Note(a.Times(b));
+        BigInt product("0");
+        fits = fits && checked_mul(a, b, product) == std::errc{};
+        return Note(product);
     }
 
     BigInt Note(const BigInt& value) {
@@ -64,12 +62,11 @@ private:
     }
 
     const bool checked_;
-    const BigInt largest = Largest();
 };
 
 // plus - minus with its sign.
 std::string Signed(const BigInt& plus, const BigInt& minus) {
-    return minus.IsLessEqual(plus) ? Decimal(plus.Sub(minus)) : "-" + Decimal(minus.Sub(plus));
+    return minus.IsLessEqual(plus) ? to_string(plus.Sub(minus)) : "-" + to_string(minus.Sub(plus));
 }
 
 std::optional<Exact> EvaluateChains(Polynomial polynomial, const BigInt& x, const BigInt& y, bool checked) {
@@ -109,7 +106,7 @@ std::optional<Exact> EvaluateExact(Polynomial polynomial, const BigInt& x, const
 
 Exact EvaluateExact(Polynomial polynomial) {
     const Point p = DemonstrationPoint(polynomial);
-    return *EvaluateChains(polynomial, BigInt(std::to_string(p.x).c_str()), BigInt(std::to_string(p.y).c_str()), false);
+    return *EvaluateChains(polynomial, to_bigint(p.x), to_bigint(p.y), false);
 }
 
 bool Equals(double value, const std::string& exact) {
@@ -123,14 +120,6 @@ bool Equals(double value, const std::string& exact) {
     char text[320];
     std::snprintf(text, sizeof(text), "%.0f", value);
     return exact == text;
-}
-
-std::string Decimal(const BigInt& value) {
-    std::string text;
-    for (int32_t p = std::max(value.SignificantDigits(), int32_t{1}) - 1; p >= 0; --p) {
-        text += static_cast<char>('0' + value.digits[p]);
-    }
-    return text;
 }
 
 }  // namespace floateval

@@ -32,17 +32,16 @@ struct Exact {
 };
 
 // nullopt when a value on the way would not fit in BigInt's 100 digits; every
-// product and sum is checked before it is formed, so no digit is ever lost.
+// product and sum is formed by checked_mul and checked_add, which refuse such
+// a value, so no digit is ever lost.
 std::optional<Exact> EvaluateExact(Polynomial polynomial, const BigInt& x, const BigInt& y);
 
-// At the demonstration's point, where every value has at most 57 digits, so
-// nothing is checked.
+// At the demonstration's point, where every value has at most 56 digits, so
+// nothing is checked: the members Times and Add form it, as in the
+// demonstrations.
 Exact EvaluateExact(Polynomial polynomial);
 
 // Whether a double is exactly the decimal integer `exact` (with its sign).
 bool Equals(double value, const std::string& exact);
-
-// A value's decimal digits, most significant first, without leading zeros.
-std::string Decimal(const BigInt& value);
 
 }  // namespace floateval

@@ -38,8 +38,8 @@ std::vector<PellRow> WalkCurve(Polynomial polynomial) {
         }
         PellRow row;
         row.index = k;
-        row.x = Decimal(x);
-        row.y = Decimal(y);
+        row.x = to_string(x);
+        row.y = to_string(y);
         row.largestDigits = exact->largestDigits;
         row.exact = exact->value;
         row.asRead = Evaluate(

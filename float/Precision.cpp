@@ -97,7 +97,7 @@ void SetExact(mpfr_ptr value, const std::string& text) {
     mpfr_init2(value, 512);
     if (mpfr_set_str(value, text.c_str(), 10, MPFR_RNDN) != 0) {
         mpfr_clear(value);
-        throw std::invalid_argument("not an integer of at most 150 digits: " + text);
+        throw std::invalid_argument("not a number: " + text);
     }
 }
 

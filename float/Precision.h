@@ -18,7 +18,7 @@ namespace floateval {
 bool EvaluateMpfr(Polynomial polynomial, Form form, mpfr_ptr result);
 
 // The sweep gives up here: at the demonstrations' points every value on the
-// way has at most 185 bits.
+// way has at most 186 bits.
 constexpr long kSweepCap = 4096;
 
 // The precisions from MPFR_PREC_MIN up, one at a time, until every rounding
@@ -47,9 +47,9 @@ struct Sweep {
 // `exact`: the exact value in decimal, with its sign.
 Sweep SweepPrecision(Polynomial polynomial, Form form, const std::string& exact);
 
-// Initialises `value` at 512 bits to the decimal integer `text`, exactly;
-// throws std::invalid_argument for text that is no integer of at most 150
-// digits.
+// Initialises `value` at 512 bits to the decimal number `text`, which is
+// exact for an integer of up to 154 digits; throws std::invalid_argument for
+// text that is no number.
 void SetExact(mpfr_ptr value, const std::string& text);
 
 }  // namespace floateval

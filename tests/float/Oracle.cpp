@@ -178,6 +178,49 @@ std::string QuadCell(Polynomial polynomial, Form form) {
     return cell;
 }
 
+namespace {
+
+// A double's value; every double here is an integer.
+mpz_class Integer(const Rounded& v) {
+    mpz_class z;
+    mpfr_get_z(z.get_mpz_t(), v.Get(), MPFR_RNDN);
+    return z;
+}
+
+// A value in double and the error it carries, in double.
+struct Carried {
+    explicit Carried(long v) : value(v), error(0L) {}
+    Carried(const Rounded& v, const Rounded& e) : value(v), error(e) {}
+    Rounded value;
+    Rounded error;
+};
+
+Carried operator*(const Carried& a, const Carried& b) {
+    const Rounded p = a.value * b.value;
+    const Rounded own(Integer(a.value) * Integer(b.value) - Integer(p));
+    return {p, own + b.value * a.error + a.value * b.error};
+}
+Carried operator+(const Carried& a, const Carried& b) {
+    const Rounded s = a.value + b.value;
+    const Rounded own(Integer(a.value) + Integer(b.value) - Integer(s));
+    return {s, own + a.error + b.error};
+}
+Carried operator-(const Carried& a) { return {-a.value, -a.error}; }
+Carried operator-(const Carried& a, const Carried& b) { return a + -b; }
+
+}  // namespace
+
+double Compensated(Polynomial polynomial, Form form) {
+    double result = 0;
+    InFormat(kDouble, [&] {
+        const Carried x(PointX(polynomial).get_si());
+        const Carried y(PointY(polynomial).get_si());
+        const Carried v = EvaluateForm(polynomial, form, x, y);
+        result = mpfr_get_d((v.value + v.error).Get(), MPFR_RNDN);
+    });
+    return result;
+}
+
 Interval::Interval() {
     mpfr_init2(lo_, kIntervalBits);
     mpfr_init2(hi_, kIntervalBits);

@@ -111,6 +111,14 @@ Evaluation Evaluate(Polynomial polynomial, Form form, const mpz_class& x, const 
 // __float128's value as the report prints it: through long double.
 std::string QuadCell(Polynomial polynomial, Form form);
 
+// The compensated scheme of float/ written anew: in double (emulated, every
+// operation rounded to nearest), each value carries an error; a product's and
+// a sum's own rounding errors are taken exactly with GMP, since every value
+// here is an integer, and added to the carried errors (a product's as a·eb +
+// b·ea), and the value and its error are added once, at the end. The result
+// at the demonstration's point.
+double Compensated(Polynomial polynomial, Form form);
+
 // An interval at `bits` of this file's own: bounds rounded down and up by
 // MPFR, a product the hull of the four products of the bounds.
 class Interval {

@@ -275,14 +275,15 @@ constexpr Counts kCounts[] = {
     {20, 95},
 };
 
-TEST(ReportTest, CompensatedResultKeepsItsBoundAndIsExactWhereItSays) {
+TEST(ReportTest, CompensatedResultAgreesWithTheSchemeWrittenAgainAndKeepsItsBound) {
     ASSERT_EQ(Report().tables.size(), 7U);
     std::size_t n = 0;
-    ForEachForm(Report().tables[4], [&](Polynomial polynomial, Form /*form*/, const std::vector<std::string>& row) {
+    ForEachForm(Report().tables[4], [&](Polynomial polynomial, Form form, const std::vector<std::string>& row) {
         const Counts counts = kCounts[n++];
         const mpz_class exact = Exact(polynomial);
         // %.17g gives back the very double.
         const double value = std::strtod(row[2].c_str(), nullptr);
+        EXPECT_EQ(value, oracle::Compensated(polynomial, form)) << row[2];
         mpfr_t error;
         mpfr_t bound;
         mpfr_t condition;

@@ -25,11 +25,11 @@
 
 namespace {
 
-// Texts of 10, 50 and 100 digits: fixed pseudo-random digits.
+// Texts of 10, 50 and 100 digits: fixed pseudo-random digits (the first ten
+// of x^7, and two of the operands at the capacity).
 constexpr const char* kText10 = "6874286930";
-constexpr const char* kText50 = "55807302157368193036426212997220033224538323640562";
-constexpr const char* kText100 =
-    "1613589525481454212472019860395476200753292612652064279287757447621682752174888515904584744529078454";
+constexpr const char* kText50 = operands::kA50;
+constexpr const char* kText100 = operands::kU100;
 
 void RegisterTexts() {
     for (const char* text : {kText10, kText50, kText100}) {

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "Check.h"
 #include "Decoder.h"
@@ -58,8 +57,7 @@ bool Bounded(const fuzz::Instruction& in, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    const char* trace = std::getenv("BIGINT_FUZZ_TRACE");
-    tracing = trace != nullptr && trace[0] != '\0' && trace[0] != '0';
+    tracing = fuzz::TracingAsked();
     // Built before the first input, so that libFuzzer's leak check does not
     // take the table for a leak of that input.
     fuzz::Table();

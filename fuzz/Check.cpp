@@ -115,6 +115,11 @@ private:
 
 }  // namespace
 
+bool TracingAsked() {
+    const char* trace = std::getenv("BIGINT_FUZZ_TRACE");
+    return trace != nullptr && trace[0] != '\0' && trace[0] != '0';
+}
+
 void Run(const Instruction& in, bool tracing) {
     if (tracing) {
         std::fprintf(stderr, "%s\n", Described(in, true).c_str());

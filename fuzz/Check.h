@@ -25,4 +25,8 @@ namespace fuzz {
 // operation and its operands go to standard error first.
 void Run(const Instruction& in, bool tracing);
 
+// Whether the environment asks for the trace: BIGINT_FUZZ_TRACE set, and
+// neither empty nor 0.
+bool TracingAsked();
+
 }  // namespace fuzz

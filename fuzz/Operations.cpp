@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The polydemo authors
 // SPDX-License-Identifier: MIT
 
-// Each operation's case and model, in the order of the table at the end. A
-// model states with GMP what BigInt.h promises for its member: the member's
-// comment, the table of what each member does with digits above the length,
-// and the table of edges and errors; for the value surface after the class,
-// each declaration's contract. The comments here say only what a model adds
-// to the header.
+// Each operation's case and model: the members' in the order of the table at
+// the end, then the value surface's, by kind. A model states with GMP what
+// BigInt.h promises for its member: the member's comment, the table of what
+// each member does with digits above the length, and the table of edges and
+// errors; for the value surface after the class, each declaration's contract.
+// The comments here say only what a model adds to the header.
 #include "Operations.h"
 
 #include <gmpxx.h>
@@ -526,11 +526,14 @@ Expected IntegerModel(const Snapshot& before, const Instruction& in) {
     return e.Write(form == 2 ? in.a : in.dst, Normal(o.value));
 }
 
-std::string Ordered(int order, bool sameHash) {
-    std::string words = "compare " + std::to_string(order) + ", == " + Words(order == 0) + ", != " + Words(order != 0) +
-                        ", < " + Words(order < 0) + ", <= " + Words(order <= 0) + ", > " + Words(order > 0) +
-                        ", >= " + Words(order >= 0);
-    return order == 0 ? words + (sameHash ? ", one hash" : ", two hashes") : words;
+// The six operators' answers, as a case and its model write them.
+std::string Relations(bool eq, bool ne, bool lt, bool le, bool gt, bool ge) {
+    return "== " + Words(eq) + ", != " + Words(ne) + ", < " + Words(lt) + ", <= " + Words(le) + ", > " + Words(gt) +
+           ", >= " + Words(ge);
+}
+// What they answer for operands whose order is `order`: -1, 0 or 1.
+std::string RelationsFor(int order) {
+    return Relations(order == 0, order != 0, order<0, order <= 0, order> 0, order >= 0);
 }
 
 int Sign(int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
@@ -539,15 +542,14 @@ int Sign(int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
 std::string ValueCompareCase(Registers& r, const Instruction& in) {
     const BigInt& x = r[in.a];
     const BigInt& y = r[in.b];
-    const int order = Sign(compare(x, y));
-    const std::string words = "compare " + std::to_string(order) + ", == " + Words(x == y) + ", != " + Words(x != y) +
-                              ", < " + Words(x < y) + ", <= " + Words(x <= y) + ", > " + Words(x > y) +
-                              ", >= " + Words(x >= y);
+    const std::string words =
+        "compare " + std::to_string(Sign(compare(x, y))) + ", " + Relations(x == y, x != y, x<y, x <= y, x> y, x >= y);
     return x == y ? words + (std::hash<BigInt>{}(x) == std::hash<BigInt>{}(y) ? ", one hash" : ", two hashes") : words;
 }
 Expected ValueCompareModel(const Snapshot& before, const Instruction& in) {
+    const int order = Sign(cmp(ValueOf(before[in.a]), ValueOf(before[in.b])));
     Expected e;
-    e.answer = Ordered(Sign(cmp(ValueOf(before[in.a]), ValueOf(before[in.b]))), true);
+    e.answer = "compare " + std::to_string(order) + ", " + RelationsFor(order) + (order == 0 ? ", one hash" : "");
     return e;
 }
 
@@ -557,20 +559,16 @@ std::string IntegerCompareCase(Registers& r, const Instruction& in) {
     return WithInteger(in.integer, [&](auto k) {
         const BigInt& x = r[in.a];
         if (in.number % 2 == 0) {
-            return "== " + Words(x == k) + ", != " + Words(x != k) + ", < " + Words(x < k) + ", <= " + Words(x <= k) +
-                   ", > " + Words(x > k) + ", >= " + Words(x >= k);
+            return Relations(x == k, x != k, x<k, x <= k, x> k, x >= k);
         }
-        return "== " + Words(k == x) + ", != " + Words(k != x) + ", < " + Words(k < x) + ", <= " + Words(k <= x) +
-               ", > " + Words(k > x) + ", >= " + Words(k >= x);
+        return Relations(k == x, k != x, k<x, k <= x, k> x, k >= x);
     });
 }
 Expected IntegerCompareModel(const Snapshot& before, const Instruction& in) {
     const mpz_class x = ValueOf(before[in.a]);
     const mpz_class k = ValueOf(in.integer);
-    const int order = Sign(in.number % 2 == 0 ? cmp(x, k) : cmp(k, x));
     Expected e;
-    e.answer = "== " + Words(order == 0) + ", != " + Words(order != 0) + ", < " + Words(order < 0) +
-               ", <= " + Words(order <= 0) + ", > " + Words(order > 0) + ", >= " + Words(order >= 0);
+    e.answer = RelationsFor(Sign(in.number % 2 == 0 ? cmp(x, k) : cmp(k, x)));
     return e;
 }
 

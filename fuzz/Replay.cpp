@@ -15,7 +15,6 @@
 // operation to standard error.
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -31,14 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Tracing() {
-    const char* trace = std::getenv("BIGINT_FUZZ_TRACE");
-    return trace != nullptr && trace[0] != '\0' && trace[0] != '0';
-}
-
 // Runs every input in full: the bound on slow operations is bigint_fuzz's.
 void Run(const std::string& input) {
-    fuzz::Run(fuzz::Decode(reinterpret_cast<const uint8_t*>(input.data()), input.size()).in, Tracing());
+    fuzz::Run(fuzz::Decode(reinterpret_cast<const uint8_t*>(input.data()), input.size()).in, fuzz::TracingAsked());
 }
 
 // What is wrong with the seed table, or empty.

@@ -28,8 +28,13 @@ scratch_tree() {
 
 plant() {
   local count
+  if [ ! -f "$tree/$1" ]; then
+    echo "$0: ${planting:+for $planting, }there is no file $1 to plant in" >&2
+    exit 1
+  fi
   count=$(FROM=$2 perl -0ne 'print scalar(() = /\Q$ENV{FROM}\E/g)' "$tree/$1")
-  if [ "$count" -ne 1 ]; then
+  count=${count:-0}
+  if [ "$count" != 1 ]; then
     echo "$0: ${planting:+for $planting, }a text to replace stands $count times in $1, not once; it must follow the code:" >&2
     echo "$2" >&2
     exit 1

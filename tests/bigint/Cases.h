@@ -4,7 +4,8 @@
 #pragma once
 
 // The case tables' shared pieces: a binary case, the check that a result is
-// quiet and leaves its operands alone, and long runs of one digit.
+// quiet and leaves its operands alone, long runs of one digit, and the value
+// surface's operations in their three forms.
 
 #include <gtest/gtest.h>
 
@@ -139,5 +140,82 @@ inline std::errc CodeFor(const std::string& outcome) {
 
 // `count` copies of `digit`, for values at the capacity.
 inline std::string Repeated(char digit, int count) { return std::string(static_cast<size_t>(count), digit); }
+
+// The value surface's five operations, each in its three forms: the operator,
+// the compound assignment and the checked_ form.
+struct Plus {
+    template <typename U, typename V>
+    static BigInt Apply(const U& u, const V& v) {
+        return u + v;
+    }
+    template <typename V>
+    static BigInt& Assign(BigInt& u, const V& v) {
+        return u += v;
+    }
+    template <typename U, typename V>
+    static std::errc Checked(const U& u, const V& v, BigInt& r) {
+        return checked_add(u, v, r);
+    }
+};
+
+struct Minus {
+    template <typename U, typename V>
+    static BigInt Apply(const U& u, const V& v) {
+        return u - v;
+    }
+    template <typename V>
+    static BigInt& Assign(BigInt& u, const V& v) {
+        return u -= v;
+    }
+    template <typename U, typename V>
+    static std::errc Checked(const U& u, const V& v, BigInt& r) {
+        return checked_sub(u, v, r);
+    }
+};
+
+struct Times {
+    template <typename U, typename V>
+    static BigInt Apply(const U& u, const V& v) {
+        return u * v;
+    }
+    template <typename V>
+    static BigInt& Assign(BigInt& u, const V& v) {
+        return u *= v;
+    }
+    template <typename U, typename V>
+    static std::errc Checked(const U& u, const V& v, BigInt& r) {
+        return checked_mul(u, v, r);
+    }
+};
+
+struct Over {
+    template <typename U, typename V>
+    static BigInt Apply(const U& u, const V& v) {
+        return u / v;
+    }
+    template <typename V>
+    static BigInt& Assign(BigInt& u, const V& v) {
+        return u /= v;
+    }
+    template <typename U, typename V>
+    static std::errc Checked(const U& u, const V& v, BigInt& r) {
+        return checked_div(u, v, r);
+    }
+};
+
+struct Modulo {
+    template <typename U, typename V>
+    static BigInt Apply(const U& u, const V& v) {
+        return u % v;
+    }
+    template <typename V>
+    static BigInt& Assign(BigInt& u, const V& v) {
+        return u %= v;
+    }
+    template <typename U, typename V>
+    static std::errc Checked(const U& u, const V& v, BigInt& r) {
+        return checked_mod(u, v, r);
+    }
+};
 
 }  // namespace testsupport

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The polydemo authors
 // SPDX-License-Identifier: MIT
 
-// A program built with -fno-exceptions that uses all of the value surface:
-// the header holds no throw, so it compiles, and every operation works. With
-// the argument "overflow" it computes 70!, which would throw: the library
-// throws, nothing here can catch it, and the program ends as a failure of the
-// standard library's own ends it there (tests/bigint/CMakeLists.txt).
+// A program built with -fno-exceptions that uses each kind of the value
+// surface: the header holds no throw, so it compiles, and every operation
+// works. With the argument "overflow" it computes 70!, which would throw: the
+// library throws, nothing here can catch it, and std::terminate ends the
+// program, as it ends one for the standard library's own failures there
+// (NoExceptions.cmake). ValueOperands.cpp, compiled with -fno-exceptions too,
+// instantiates every template of the header.
 #include <cstdio>
 #include <cstring>
 #include <functional>

@@ -94,13 +94,8 @@ std::string Expected(const mpz_class& value) {
 
 // Runs an operator and its checked_ form on random stored forms of `us` and
 // `vs` and expects what GMP says; the operands stay as they were.
-template <typename Apply, typename Checked>
-void ExpectAgainstGmp(Operands& operands,
-                      const std::string& us,
-                      const std::string& vs,
-                      const std::string& expected,
-                      Apply apply,
-                      Checked checked) {
+template <typename Op>
+void ExpectAgainstGmp(Operands& operands, const std::string& us, const std::string& vs, const std::string& expected) {
     BigInt u("0");
     BigInt v("0");
     operands.StoredForm(us, u);
@@ -108,10 +103,10 @@ void ExpectAgainstGmp(Operands& operands,
     SCOPED_TRACE(testing::Message() << Describe(u) << " , " << Describe(v));
     const Fields uBefore = FieldsOf(u);
     const Fields vBefore = FieldsOf(v);
-    EXPECT_EQ(Outcome([&] { return apply(u, v); }), expected);
+    EXPECT_EQ(Outcome([&] { return Op::Apply(u, v); }), expected);
     BigInt r("4711");
     std::errc code{};
-    EXPECT_EQ(CapturedOutput([&] { code = checked(u, v, r); }), "");
+    EXPECT_EQ(CapturedOutput([&] { code = Op::Checked(u, v, r); }), "");
     EXPECT_EQ(code, CodeFor(expected));
     EXPECT_EQ(Shown(r), code == std::errc{} ? expected : "4711");
     EXPECT_EQ(FieldsOf(u), uBefore);
@@ -129,27 +124,9 @@ TEST_F(Oracle, ValueSumsDifferencesAndProductsExactOrRefused) {
                                : operands.OfLength(std::max(1, BigInt::MaxDigits + operands.Uniform(0, 1) - lu));
             const mpz_class a(us, 10);
             const mpz_class b(vs, 10);
-            ExpectAgainstGmp(
-                operands,
-                us,
-                vs,
-                Expected(a + b),
-                [](const BigInt& u, const BigInt& v) { return u + v; },
-                [](const BigInt& u, const BigInt& v, BigInt& r) { return checked_add(u, v, r); });
-            ExpectAgainstGmp(
-                operands,
-                us,
-                vs,
-                Expected(a - b),
-                [](const BigInt& u, const BigInt& v) { return u - v; },
-                [](const BigInt& u, const BigInt& v, BigInt& r) { return checked_sub(u, v, r); });
-            ExpectAgainstGmp(
-                operands,
-                us,
-                vs,
-                Expected(a * b),
-                [](const BigInt& u, const BigInt& v) { return u * v; },
-                [](const BigInt& u, const BigInt& v, BigInt& r) { return checked_mul(u, v, r); });
+            ExpectAgainstGmp<Plus>(operands, us, vs, Expected(a + b));
+            ExpectAgainstGmp<Minus>(operands, us, vs, Expected(a - b));
+            ExpectAgainstGmp<Times>(operands, us, vs, Expected(a * b));
         }
     }
 }
@@ -164,20 +141,8 @@ TEST_F(Oracle, ValueQuotientsAndRemaindersOrZeroDivisor) {
                 round == 2 && lu % 10 == 0 ? "0" : operands.OfLength(operands.Uniform(1, std::min(lu + 1, 100)));
             const mpz_class a(us, 10);
             const mpz_class b(vs, 10);
-            ExpectAgainstGmp(
-                operands,
-                us,
-                vs,
-                b == 0 ? kZeroDivisor : mpz_class(a / b).get_str(),
-                [](const BigInt& u, const BigInt& v) { return u / v; },
-                [](const BigInt& u, const BigInt& v, BigInt& r) { return checked_div(u, v, r); });
-            ExpectAgainstGmp(
-                operands,
-                us,
-                vs,
-                b == 0 ? kZeroDivisor : mpz_class(a % b).get_str(),
-                [](const BigInt& u, const BigInt& v) { return u % v; },
-                [](const BigInt& u, const BigInt& v, BigInt& r) { return checked_mod(u, v, r); });
+            ExpectAgainstGmp<Over>(operands, us, vs, b == 0 ? kZeroDivisor : mpz_class(a / b).get_str());
+            ExpectAgainstGmp<Modulo>(operands, us, vs, b == 0 ? kZeroDivisor : mpz_class(a % b).get_str());
         }
     }
 }

@@ -5,8 +5,9 @@
 // not compile: 0 converts to a null `const char*`, which the text constructor,
 // SetText and Print would read and crash on. The normal build compiles this
 // file as it stands, with the texts that must be accepted; the test
-// `bigint.refuses.CASE` compiles it once more with -DREFUSE_CASE and expects
-// the compiler to refuse the one line of that case (tests/bigint/CMakeLists.txt).
+// `bigint.refuses.CASE.cxxSTANDARD` compiles it once more with -DREFUSE_CASE
+// and expects the compiler to refuse the one line of that case
+// (tests/bigint/CMakeLists.txt).
 #include <cstddef>
 
 #include <bigint/BigInt.h>

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The polydemo authors
 // SPDX-License-Identifier: MIT
 
-// Compiled as C++20 against the library built as C++17: <=> comes inline from
-// the header and orders by value, with BigInts and with built-in integers.
+// Compiled as C++20 against the library as this build compiles it (C++17 in
+// the default preset): <=> comes inline from the header and orders by value,
+// with BigInts and with built-in integers.
 #include <gtest/gtest.h>
 
 #include <compare>

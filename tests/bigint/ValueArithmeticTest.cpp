@@ -90,81 +90,6 @@ void ExpectEveryForm(const BinaryCase& c) {
     }
 }
 
-struct Plus {
-    template <typename U, typename V>
-    static BigInt Apply(const U& u, const V& v) {
-        return u + v;
-    }
-    template <typename V>
-    static BigInt& Assign(BigInt& u, const V& v) {
-        return u += v;
-    }
-    template <typename U, typename V>
-    static std::errc Checked(const U& u, const V& v, BigInt& r) {
-        return checked_add(u, v, r);
-    }
-};
-
-struct Minus {
-    template <typename U, typename V>
-    static BigInt Apply(const U& u, const V& v) {
-        return u - v;
-    }
-    template <typename V>
-    static BigInt& Assign(BigInt& u, const V& v) {
-        return u -= v;
-    }
-    template <typename U, typename V>
-    static std::errc Checked(const U& u, const V& v, BigInt& r) {
-        return checked_sub(u, v, r);
-    }
-};
-
-struct Times {
-    template <typename U, typename V>
-    static BigInt Apply(const U& u, const V& v) {
-        return u * v;
-    }
-    template <typename V>
-    static BigInt& Assign(BigInt& u, const V& v) {
-        return u *= v;
-    }
-    template <typename U, typename V>
-    static std::errc Checked(const U& u, const V& v, BigInt& r) {
-        return checked_mul(u, v, r);
-    }
-};
-
-struct Over {
-    template <typename U, typename V>
-    static BigInt Apply(const U& u, const V& v) {
-        return u / v;
-    }
-    template <typename V>
-    static BigInt& Assign(BigInt& u, const V& v) {
-        return u /= v;
-    }
-    template <typename U, typename V>
-    static std::errc Checked(const U& u, const V& v, BigInt& r) {
-        return checked_div(u, v, r);
-    }
-};
-
-struct Modulo {
-    template <typename U, typename V>
-    static BigInt Apply(const U& u, const V& v) {
-        return u % v;
-    }
-    template <typename V>
-    static BigInt& Assign(BigInt& u, const V& v) {
-        return u %= v;
-    }
-    template <typename U, typename V>
-    static std::errc Checked(const U& u, const V& v, BigInt& r) {
-        return checked_mod(u, v, r);
-    }
-};
-
 const std::string kFactorial69 =
     "171122452428141311372468338881272839092270544893520369393648040923257279754140647424000000000000000";
 
@@ -272,6 +197,7 @@ const BinaryCase kRemainders[] = {
     {"100", "7", "2"},
     {"", "5", "0"},
     {"12", "007", "5"},
+    {"007", "7", "0"},
     {"0099", "0100", "99"},
     {Repeated('9', 100), "9", "0"},
     {Repeated('9', 100), "1" + Repeated('0', 99), Repeated('9', 99)},

@@ -222,6 +222,7 @@ const StreamInCase kStreamsIn[] = {
     {"   ", true, true, "4711", ""},
     {"abc", true, false, "4711", "abc"},
     {"-5", true, false, "4711", "-5"},
+    {Repeated('9', 100) + " 1", false, false, Repeated('9', 100), " 1"},
     {Repeated('9', 101) + " 1", true, false, "4711", " 1"},
     {Repeated('0', 150) + "5", false, true, "5", ""},
 };

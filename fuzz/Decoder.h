@@ -34,8 +34,9 @@
 //   kLeadingZeros  z: z % 101 zero positions more on top, up to length 100
 //   kStrayDigit    p, d, only for a row that takes digits above the length:
 //                  the digit 1 + d % 9 at every position from the length up
-//                  to length + p % 4 for p < 128, otherwise at the position
-//                  length + p % (100 - length) alone; nothing at length 100
+//                  to length + (p % 4) % (100 - length) for p < 128, otherwise
+//                  at the position length + p % (100 - length) alone; nothing
+//                  at length 100
 //
 // The arguments:
 //

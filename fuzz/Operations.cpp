@@ -431,15 +431,20 @@ template <char Op>
 std::string OperatorCase(Registers& r, const Instruction& in) {
     return Thrown([&] { r[in.dst] = Apply<Op>(std::as_const(r[in.a]), std::as_const(r[in.b])); });
 }
+// a op b into `target`, or the exception and no register changed.
 template <char Op>
-Expected OperatorModel(const Snapshot& before, const Instruction& in) {
+Expected ArithmeticInto(int target, const Snapshot& before, const Instruction& in) {
     const ValueOutcome o = Arithmetic(Op, ValueOf(before[in.a]), ValueOf(before[in.b]));
     Expected e;
     if (o.thrown != nullptr) {
         e.answer = o.thrown;
         return e;
     }
-    return e.Write(in.dst, Normal(o.value));
+    return e.Write(target, Normal(o.value));
+}
+template <char Op>
+Expected OperatorModel(const Snapshot& before, const Instruction& in) {
+    return ArithmeticInto<Op>(in.dst, before, in);
 }
 
 // a op= b, where b may be a itself.
@@ -449,13 +454,7 @@ std::string CompoundCase(Registers& r, const Instruction& in) {
 }
 template <char Op>
 Expected CompoundModel(const Snapshot& before, const Instruction& in) {
-    const ValueOutcome o = Arithmetic(Op, ValueOf(before[in.a]), ValueOf(before[in.b]));
-    Expected e;
-    if (o.thrown != nullptr) {
-        e.answer = o.thrown;
-        return e;
-    }
-    return e.Write(in.a, Normal(o.value));
+    return ArithmeticInto<Op>(in.a, before, in);
 }
 
 // checked_op(a, b, dst), where dst may be a or b.
